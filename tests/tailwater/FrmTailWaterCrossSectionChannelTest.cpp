@@ -1,0 +1,54 @@
+#include "tailwater/FrmTailWaterCrossSectionChannel.h"
+#include "TailwaterWindowFixture.h"
+#include "platform/AppError.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+
+class ChannelService : public TailwaterWindows {
+protected:
+    void SetUp() override {
+        TailwaterWindows::SetUp();
+        service_ = std::make_unique<CrossSectionTailwaterChannel>(*channel);
+    }
+    TailwaterChannel& service() { return *service_; }
+
+private:
+    std::unique_ptr<CrossSectionTailwaterChannel> service_;
+};
+
+// Normal depths in the trapezoid, by bisection of Manning's equation
+// Q = 1.486 / 0.03 A (A / P)^(2/3) sqrt(0.001) with A = y (20 + 2 y) and
+// P = 20 + 2 y sqrt(5) (independent python3 working): 50 ft^3/s at 1.2975 ft,
+// 100 at 1.9410 ft, 200 at 2.8807 ft.
+TEST_F(ChannelService, GivesTheNormalDepthOfEachDischargeInTheTypedChannel) {
+    TypeTrapezoid();
+    ASSERT_FALSE(service().Validate());
+    service().Prepare();
+    const std::pair<double, double> cases[] = {{50, 1.2975}, {100, 1.9410}, {200, 2.8807}};
+    for (const auto& [q, depth] : cases) {
+        auto found = service().NormalDepth(q);
+        ASSERT_TRUE(found) << q;
+        EXPECT_NEAR(*found, depth, 1e-3) << q;
+    }
+}
+
+TEST_F(ChannelService, ReadsTheWindowAfreshAndKeepsItsStepsInOrder) {
+    EXPECT_THROW(service().Prepare(), AppError);
+    TypeTrapezoid();
+    channel->SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation, "0");
+    EXPECT_EQ(service().Validate(), "Left Over-Bank Station can not be the first or last station.");
+    EXPECT_THROW(service().Prepare(), AppError);
+    EXPECT_THROW(service().NormalDepth(10), AppError);
+
+    channel->SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation, "");
+    EXPECT_FALSE(service().Validate());
+    EXPECT_THROW(service().NormalDepth(10), AppError);
+
+    service().ShowChannelWindow();
+    EXPECT_TRUE(channel->Frame()->isVisible());
+    EXPECT_EQ(main.MdiArea().activeSubWindow(), channel->Frame());
+}
+
+} // namespace
