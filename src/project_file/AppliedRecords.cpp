@@ -1,6 +1,6 @@
 #include "project_file/AppliedRecords.h"
 
-#include "project_file/RecordFields.h"
+#include "project_file/ReadDamage.h"
 #include "project_file/RecordNames.h"
 
 #include <algorithm>
@@ -10,8 +10,11 @@ namespace {
 
 // A choice that asks for what `written` holds: the same integers, save that
 // -1 (no selection) takes whatever stands in its place.
-bool SameChoice(const std::vector<int>& applied, const std::vector<int>& written) {
-    return std::equal(applied.begin(), applied.end(), written.begin(), written.end(),
+bool SameChoice(const IntegerPlace& applied, const IntegerPlace& written) {
+    const auto end = [](const IntegerPlace& place) {
+        return place.fields.begin() + static_cast<std::ptrdiff_t>(place.size);
+    };
+    return std::equal(applied.fields.begin(), end(applied), written.fields.begin(), end(written),
                       [](int a, int w) { return a == -1 || a == w; });
 }
 
@@ -20,20 +23,19 @@ bool SameChoice(const std::vector<int>& applied, const std::vector<int>& written
 class WrittenRecords {
 public:
     explicit WrittenRecords(std::string_view content) {
-        RecordFields fields(content);
-        while (fields.Offset() < content.size()) {
-            fields.StartLine();
-            const int number = SectionNumber(fields.Next().text);
-            if (number != 0 && !fields.AtEnd()) {
-                const RecordFields start = fields;
-                const StoredRecord record = StoredRecordOf(number, fields);
+        FieldReader in(content);
+        while (!in.AtEnd()) {
+            const FileField& first = in.NextField();
+            const int number = first.endsLine ? 0 : SectionNumber(first.value);
+            if (number != 0) {
+                const StoredRecord record = WrittenRecordOf(number, in);
                 stored_.Insert(record.whole, 0);
                 if (record.choice) {
-                    choices_.try_emplace(record.place, ChoiceOf(start));
+                    choices_.try_emplace(record.place, record.choices);
                 }
             }
-            while (!fields.AtEnd()) {
-                fields.Next();
+            while (!in.AtEnd() && !in.AtLineStart()) {
+                in.NextField();
             }
         }
     }
@@ -41,14 +43,14 @@ public:
     // Whether a record stored so, by the hash of its whole stored form, was written.
     bool Holds(uint64_t whole) const { return stored_.Contains(whole); }
 
-    bool HoldsChoice(uint64_t place, const std::vector<int>& choice) const {
+    bool HoldsChoice(uint64_t place, const IntegerPlace& choice) const {
         const auto found = choices_.find(place);
         return found != choices_.end() && SameChoice(choice, found->second);
     }
 
 private:
     HashIndex stored_;
-    std::unordered_map<uint64_t, std::vector<int>> choices_;
+    std::unordered_map<uint64_t, IntegerPlace> choices_;
 };
 
 // Whether the record of the marker and fields stands in `saved` at `pos`.
@@ -61,45 +63,30 @@ bool RecordAt(std::string_view saved, size_t pos, std::string_view marker,
            at.substr(markerEnd + 2, fields.size()) == fields;
 }
 
-// A reader at the first field of the record whose fields are `fields`, as
-// the read stood there: just past the comma or line end that ended the
-// record's marker, which stands in the file right before them.
-FieldReader ReaderAt(std::string_view fields) {
-    FieldReader reader(std::string_view(fields.data() - 1, fields.size() + 1));
-    reader.ReadText();
-    return reader;
-}
-
 } // namespace
 
-void AppliedRecords::Add(int number, int line, const FieldReader& record, const FieldReader& end,
+void AppliedRecords::Add(int number, int line, std::string_view fields, const RecordRead& read,
                          SkippedRecords& skipped) {
-    const std::string_view fields = end.ReadSince(record);
     const auto index = static_cast<uint32_t>(records_.size());
-    records_.push_back({fields, line, static_cast<uint8_t>(number), false});
-    const std::optional<IntegerPlace> plain = PlainPlaceOf(fields);
-    const std::optional<uint32_t> last =
-        SetPlace(plain ? *plain : StoredRecordOf(number, fields, true).integerPlace, index);
+    const IntegerPlace place = PlaceOf(read);
+    records_.push_back({fields, line, read.integers, static_cast<uint32_t>(read.fields),
+                        static_cast<uint8_t>(number), static_cast<uint8_t>(place.size), false});
+    const std::optional<uint32_t> last = SetPlace(place, index);
     if (!last) {
         return;
     }
     Applied& earlier = records_[*last];
     earlier.replaced = true;
     // The same record twice loses nothing; any other form of its value does.
-    if (!SameValueCharacters(number, earlier.fields, fields)) {
+    if (!SameValueCharacters(earlier.Fields(), records_.back().Fields())) {
         skipped.Add([&, earlierLine = earlier.line] {
-            return RecordNames::Named("The value of line " + std::to_string(earlierLine) +
-                                          ", replaced by a second record for the same field",
-                                      line, Section(number), record);
+            return RecordNames::Named(ReadDamage::Replaced(earlierLine), line, Section(number),
+                                      fields);
         });
     }
 }
 
 std::optional<uint32_t> AppliedRecords::SetPlace(const IntegerPlace& place, uint32_t index) {
-    if (place.size == 0) {
-        // A place with another field than integers meets only its like.
-        return SetPlaceByHash(index);
-    }
     Item& item = ItemOf(records_[index].number, place.fields[0]);
     if (item.rising && (item.records.empty() || item.last < place)) {
         item.last = place;
@@ -110,17 +97,16 @@ std::optional<uint32_t> AppliedRecords::SetPlace(const IntegerPlace& place, uint
         // Out of order: from now on each place of the item is looked up.
         item.rising = false;
         for (const uint32_t earlier : item.records) {
-            SetPlaceByHash(earlier);
+            const Applied& applied = records_[earlier];
+            SetPlaceByHash(PlaceOf(applied.fields, applied.placeFields), earlier);
         }
         item.records = {};
     }
-    return SetPlaceByHash(index);
+    return SetPlaceByHash(place, index);
 }
 
-std::optional<uint32_t> AppliedRecords::SetPlaceByHash(uint32_t index) {
-    const Applied& applied = records_[index];
-    const auto [last, first] =
-        byPlace_.Insert(StoredRecordOf(applied.number, applied.fields, true).place, index);
+std::optional<uint32_t> AppliedRecords::SetPlaceByHash(const IntegerPlace& place, uint32_t index) {
+    const auto [last, first] = byPlace_.Insert(PlaceHash(records_[index].number, place), index);
     if (first) {
         return std::nullopt;
     }
@@ -171,15 +157,15 @@ void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skippe
         if (applied.replaced) {
             continue;
         }
-        const StoredRecord record = StoredRecordOf(applied.number, applied.fields);
+        const StoredRecord record =
+            StoredRecordOf(applied.number, applied.fields, applied.integers, applied.count);
         if (record.blank || written.Holds(record.whole) ||
-            (record.choice &&
-             written.HoldsChoice(record.place, ChoiceOf(RecordFields(applied.fields))))) {
+            (record.choice && written.HoldsChoice(record.place, record.choices))) {
             continue;
         }
         skipped.Add([&applied] {
-            return RecordNames::Named("A value that a save would not write back", applied.line,
-                                      Section(applied.number), ReaderAt(applied.fields));
+            return RecordNames::Named(ReadDamage::Wording(ReadDamage::Kind::NotSavedBack),
+                                      applied.line, Section(applied.number), applied.fields);
         });
     }
 }

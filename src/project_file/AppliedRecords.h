@@ -1,6 +1,5 @@
 #pragma once
 
-#include "project_file/FieldReader.h"
 #include "project_file/HashIndex.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/StoredRecord.h"
@@ -20,11 +19,12 @@ namespace ProjectFileFormat {
 // content must outlive it.
 class AppliedRecords {
 public:
-    // Takes the record of section `number` whose marker stands on `line` and
-    // whose fields run from `record` to `end`, as applied. A record that sets
-    // again a place that an earlier one set to another value is added to
-    // `skipped`: the earlier value is lost.
-    void Add(int number, int line, const FieldReader& record, const FieldReader& end,
+    // Takes the record of section `number` whose marker stands on `line`,
+    // whose fields after the marker are `fields` and which its section read
+    // as `read` says, as applied. A record that sets again a place that an
+    // earlier one set to another value is added to `skipped`: the earlier
+    // value is lost.
+    void Add(int number, int line, std::string_view fields, const RecordRead& read,
              SkippedRecords& skipped);
 
     // Adds to `skipped`, in file order, every record applied that `saved` (the
@@ -42,8 +42,13 @@ private:
     struct Applied {
         std::string_view fields; // the record's characters after its marker
         int line;
+        uint32_t integers; // bit i: field i was read as an integer
+        uint32_t count;    // the fields its section read
         uint8_t number;
-        bool replaced; // a later record set its place again
+        uint8_t placeFields; // how many of its first fields are its place
+        bool replaced;       // a later record set its place again
+
+        RecordFields Fields() const { return {fields, count, placeFields}; }
     };
 
     // The records of one item (or group) of a section. Their places, as the
@@ -56,10 +61,9 @@ private:
     };
 
     // The record that set the place last that the applied record `index`,
-    // whose place of integers is `place` (empty for another place), now
-    // sets; none when it is the first.
+    // whose place is `place`, now sets; none when it is the first.
     std::optional<uint32_t> SetPlace(const IntegerPlace& place, uint32_t index);
-    std::optional<uint32_t> SetPlaceByHash(uint32_t index);
+    std::optional<uint32_t> SetPlaceByHash(const IntegerPlace& place, uint32_t index);
     Item& ItemOf(int number, int item);
 
     // Whether `saved` holds each record that stands applied, in file order,

@@ -4,6 +4,10 @@
 #include "platform/FieldLimit.h"
 #include "project_file/FieldEncoding.h"
 #include "project_file/FieldSyntax.h"
+#include "project_file/FileLines.h"
+#include "project_file/ProjectFileFormat.h"
+#include "project_file/ReadDamage.h"
+#include "project_file/Tools.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,65 +18,128 @@ using FieldSyntax::FieldEnd;
 using FieldSyntax::IsBlank;
 using FieldSyntax::TrimBlanks;
 
+[[noreturn]] void Throw(long number, ReadDamage::Kind kind) {
+    throw AppError(number, std::string(ReadDamage::Wording(kind)));
+}
+
 [[noreturn]] void ThrowPastEnd() {
-    throw AppError(ReadError::InputPastEndOfFile, "Input past end of file");
+    Throw(ReadError::InputPastEndOfFile, ReadDamage::Kind::PastEnd);
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
 }
 
 } // namespace
 
-void FieldReader::EndField() {
-    const size_t end = FieldEnd(content_, pos_);
-    lastFieldEnd_ = end;
-    if (end == content_.size()) {
-        pos_ = end;
-        return;
-    }
-    pos_ = end + 1;
-    if (content_[end] == ',') {
-        return;
-    }
-    ++line_;
-    if (content_[end] == '\r' && pos_ < content_.size() && content_[pos_] == '\n') {
-        ++pos_;
-    }
+void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
+    pos_ = offset;
+    line_ = line;
+    firstLine_ = firstLine;
+    place_ = place;
 }
 
-std::string_view FieldReader::ReadValue() {
+const FileField& FieldReader::NextField() {
     if (AtEnd()) {
         ThrowPastEnd();
     }
-    const size_t start = pos_;
+    FileField& field = field_;
+    field = FileField{};
     while (pos_ < content_.size() && IsBlank(content_[pos_])) {
         ++pos_;
     }
-    lastFieldStart_ = pos_;
-    std::string_view value;
+    field.begin = pos_;
+    field.line = line_;
+    field.firstLine = firstLine_;
+    field.place = place_;
+    bool unclosed = false;
     if (pos_ < content_.size() && content_[pos_] == '"') {
-        size_t close = content_.find('"', pos_ + 1);
-        if (close == std::string_view::npos) {
-            // The unclosed text runs over every line left.
-            line_ += LineEnds(content_.substr(start));
-            pos_ = content_.size();
-            lastFieldEnd_ = pos_;
-            ThrowPastEnd();
+        field.quoted = true;
+        size_t close = pos_ + 1;
+        if (quotes_ == Quotes::RunOn) {
+            close = std::min(content_.find('"', close), content_.size());
+        } else {
+            while (close < content_.size() && content_[close] != '"' &&
+                   !IsLineEnd(content_[close])) {
+                ++close;
+            }
         }
-        value = content_.substr(pos_ + 1, close - pos_ - 1);
+        const bool closed = close < content_.size() && content_[close] == '"';
+        // An unclosed text runs over every line left, or to its line's end.
+        unclosed = !closed && quotes_ == Quotes::RunOn;
+        field.value = content_.substr(pos_ + 1, close - pos_ - 1);
         // A line end inside a field stands within its quotes; one after it
         // ends the field.
-        line_ += LineEnds(value);
-        pos_ = close + 1;
-        const size_t tail = content_.find_first_not_of(" \t", pos_);
-        if (tail != std::string_view::npos && content_[tail] != ',' && content_[tail] != '\r' &&
-            content_[tail] != '\n') {
-            ++droppedTails_;
-        }
+        line_ += LineEnds(field.value);
+        pos_ = closed ? close + 1 : close;
+        const size_t end = FieldEnd(content_, pos_);
+        field.tail = TrimBlanks(content_.substr(pos_, end - pos_));
+        pos_ = end;
     } else {
         const size_t end = FieldEnd(content_, pos_);
-        value = TrimBlanks(content_.substr(pos_, end - pos_));
+        field.value = TrimBlanks(content_.substr(pos_, end - pos_));
         pos_ = end;
     }
-    EndField();
-    return value;
+    field.lastLine = line_;
+    field.endsLine = pos_ == content_.size() || content_[pos_] != ',';
+    if (pos_ < content_.size()) {
+        const char ending = content_[pos_++];
+        if (ending == '\r' && pos_ < content_.size() && content_[pos_] == '\n') {
+            ++pos_;
+        }
+        if (ending != ',') {
+            ++line_;
+        }
+    }
+    field.next = pos_;
+    if (field.endsLine) {
+        place_ = 0;
+        firstLine_ = line_;
+    } else {
+        ++place_;
+    }
+    if (gathering_) {
+        Gather(field);
+    }
+    if (unclosed) {
+        ThrowPastEnd();
+    }
+    return field;
+}
+
+void FieldReader::StartRecord() {
+    gathering_ = true;
+    record_ = RecordRead{};
+    record_.begin = pos_;
+    record_.end = pos_;
+}
+
+const RecordRead& FieldReader::FinishRecord() {
+    gathering_ = false;
+    return record_;
+}
+
+void FieldReader::Gather(const FileField& field) {
+    RecordRead& record = record_;
+    ++record.fields;
+    record.end = field.next;
+    record.last = field;
+    if (field.place == 0) {
+        if (record.firstTakenLine == 0) {
+            record.firstTakenLine = field.line;
+        }
+        record.takenRecordLine =
+            ProjectFileFormat::SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
+        record.takenEndRecord = record.takenEndRecord || ProjectFileFormat::HoldsEndRecord(field);
+    } else if (record.firstTakenLine != 0 && !record.takenRecordLine) {
+        record.takenEndRecord = record.takenEndRecord || ProjectFileFormat::HoldsEndRecord(field);
+    }
+    if (!field.tail.empty()) {
+        record.droppedTail = true;
+        if (field.RanOn() && record.ranOn.tail.empty()) {
+            record.ranOn = field;
+        }
+    }
 }
 
 std::string FieldReader::ReadText() {
@@ -80,8 +147,7 @@ std::string FieldReader::ReadText() {
     return std::string(ReadText(converted));
 }
 
-std::string_view FieldReader::ReadText(std::string& converted) {
-    const std::string_view value = ReadValue();
+std::string_view FieldReader::TextOf(std::string_view value, std::string& converted) {
     std::string_view text = value;
     if (!FieldEncoding::IsUtf8(value)) {
         converted = FieldEncoding::Windows1252ToUtf8(value);
@@ -90,9 +156,15 @@ std::string_view FieldReader::ReadText(std::string& converted) {
     // A text counts no more UTF-16 units than it has bytes.
     if (text.size() > FieldLimit::MaxLength &&
         FieldEncoding::Utf16Length(text) > FieldLimit::MaxLength) {
-        throw AppError(ReadError::FieldTooLong, "A field of the file is longer than " +
-                                                    std::to_string(FieldLimit::MaxLength) +
-                                                    " characters");
+        Throw(ReadError::FieldTooLong, ReadDamage::Kind::FieldTooLong);
+    }
+    return text;
+}
+
+std::string_view FieldReader::ReadText(std::string& converted) {
+    const std::string_view text = TextOf(NextField().value, converted);
+    if (gathering_) {
+        record_.text = true;
     }
     return text;
 }
@@ -112,28 +184,26 @@ int FieldReader::LineEnds(std::string_view text) {
     return ends;
 }
 
-bool FieldReader::NextFieldQuoted() const {
-    size_t first = pos_;
-    while (first < content_.size() && IsBlank(content_[first])) {
-        ++first;
-    }
-    return first < content_.size() && content_[first] == '"';
-}
-
-bool FieldReader::AtLineStart() const {
-    return pos_ == 0 || content_[pos_ - 1] == '\n' || content_[pos_ - 1] == '\r';
-}
-
 int FieldReader::ReadInteger() {
     std::string converted;
-    const std::string_view text = ReadText(converted);
+    const std::string_view text = TextOf(NextField().value, converted);
     int value = 0;
     const std::errc error = ParseInteger(TrimBlanks(text), value);
     if (error == std::errc::invalid_argument) {
-        throw AppError(ErrorNumber::TypeMismatch, "Type mismatch");
+        Throw(ErrorNumber::TypeMismatch, ReadDamage::Kind::TypeMismatch);
     }
     if (error != std::errc()) {
-        throw AppError(ErrorNumber::Overflow, "Overflow");
+        Throw(ErrorNumber::Overflow, ReadDamage::Kind::Overflow);
+    }
+    if (gathering_) {
+        RecordRead& record = record_;
+        const int index = record.fields - 1;
+        if (index < 32) {
+            record.integers |= uint32_t{1} << index;
+        }
+        if (!record.text && record.placeSize == index && index < RecordRead::MaxPlace) {
+            record.place[record.placeSize++] = value;
+        }
     }
     return value;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "project_file/FileField.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,61 +16,89 @@ constexpr long FieldTooLong = 1062;
 // window: it is skipped, and the read goes on whatever its section does with
 // other faults.
 constexpr long RecordSkipped = 1063;
+// Every field was read and none of the file's lines holds the end record.
+constexpr long NoEndRecord = 1064;
+// A record after the end record runs on past the end of the file.
+constexpr long PastEndAfterEndRecord = 1065;
 } // namespace ReadError
 
+// What a record's section read of it: the facts that say how it stood in the
+// file and which of its fields are its place, gathered as it reads.
+struct RecordRead {
+    // The record's fields in the file: from just past its marker to just past
+    // the comma or line end of the last field read.
+    size_t begin = 0;
+    size_t end = 0;
+    int fields = 0; // read, a field that failed included
+    // The integers read before the first text, up to MaxPlace of them: the
+    // record's item (or group), then its index, row or column.
+    static constexpr int MaxPlace = 6;
+    int placeSize = 0;
+    int place[MaxPlace] = {};
+    // Bit i: field i was read as an integer (of the first 32).
+    uint32_t integers = 0;
+    bool text = false; // a field was read as a text
+    // The first field read that began a line: the record took that line and
+    // those after it that it read from.
+    int firstTakenLine = 0;
+    // The last line taken begins with a marker, in any letter case: its
+    // other fields are that record's, whatever they spell.
+    bool takenRecordLine = false;
+    // A line taken holds the end record: as its first field, glued to a
+    // field's end or, on a line that is no record, as a later field.
+    bool takenEndRecord = false;
+    // The first field read whose text ran on over a line end to a quote
+    // further on, when its closing quote was missing: what stood after that
+    // quote was dropped.
+    FileField ranOn;
+    bool droppedTail = false; // a field read had characters after its closing quote
+    FileField last;           // the last field read
+};
+
 // Reads a project file as a stream of fields rather than lines, so that a
-// record's fields can be taken one at a time across its line end.
+// record's fields can be taken one at a time across its line end, and tells
+// of each field where it stands: its line, its place on its line of fields,
+// its quotes and what stood after its closing quote.
 //
 // A field that starts with a double quote runs to the next double quote and
 // its value is what lies between them; anything after the closing quote up to
-// the next comma or line end is dropped (and counted, when it is more than
-// blanks). Any other field runs to the next comma or line end. A comma or a
-// line end (CR, LF or CR LF) ends a field. Blanks before a field, and after an
-// unquoted one, are not part of it.
+// the next comma or line end is dropped. Any other field runs to the next
+// comma or line end. A comma or a line end (CR, LF or CR LF) ends a field.
+// Blanks before a field, and after an unquoted one, are not part of it. Read
+// with `Quotes::EndAtLineEnd`, a quote never runs past its line's end, so
+// that each line is read on its own, as the header lines are.
 class FieldReader {
 public:
+    enum class Quotes { RunOn, EndAtLineEnd };
+
     // Reads from `content`, which must outlive the reader.
-    explicit FieldReader(std::string_view content) : content_(content) {}
+    explicit FieldReader(std::string_view content, Quotes quotes = Quotes::RunOn)
+        : content_(content), quotes_(quotes) {}
 
     // Everything the reader reads, read or not.
     std::string_view Content() const { return content_; }
     // True once every character has been read.
     bool AtEnd() const { return pos_ >= content_.size(); }
-    // How far the reader has come, in characters of the content.
+    // Where the next field begins, in characters of the content.
     size_t Offset() const { return pos_; }
-    // The characters read since `earlier`, a copy of this reader taken before.
-    std::string_view ReadSince(const FieldReader& earlier) const {
-        return content_.substr(earlier.pos_, pos_ - earlier.pos_);
-    }
     // The line (from 1) on which the next field begins.
     int Line() const { return line_; }
-    // Goes on from the line that begins at `offset` of the content, the
-    // file's line `line`.
-    void MoveToLine(size_t offset, int line) {
-        pos_ = offset;
-        line_ = line;
-    }
-    // Whether the next field stands in double quotes, as texts do.
-    bool NextFieldQuoted() const;
-    // Whether the field read last ended its line (or nothing was read yet).
-    bool AtLineStart() const;
-    // The field read last as the file holds it: from its first character
-    // after the blanks before it to the comma or line end after it, quotes
-    // and what follows its closing quote included.
-    std::string_view LastField() const {
-        return content_.substr(lastFieldStart_, lastFieldEnd_ - lastFieldStart_);
-    }
-    // How many quoted fields read so far had more than blanks between their
-    // closing quote and the comma or line end after it, which the read drops.
-    int DroppedTails() const { return droppedTails_; }
+    // The line on which the line of fields that the next field stands in begins.
+    int FirstLine() const { return firstLine_; }
+    // Whether the next field begins a line (or nothing was read yet).
+    bool AtLineStart() const { return place_ == 0; }
+    // Goes on from `offset` of the content, which stands on the file's line
+    // `line` (whose fields begin on line `firstLine`), the field there being
+    // the line's `place`th.
+    void MoveTo(size_t offset, int line, int firstLine, int place);
 
-    // Line ends in `text`: LF, CR LF or a CR alone.
-    static int LineEnds(std::string_view text);
-
+    // The next field as the file holds it, its value unconverted. Throws
+    // AppError at the end of the file and inside an unclosed quote, which it
+    // passes first.
+    const FileField& NextField();
     // The next field's value in UTF-8 (a field that is not valid UTF-8 is read
-    // as Windows-1252). Throws AppError at the end of the file, inside an
-    // unclosed quote, and for a field longer than FieldLimit::MaxLength (which is
-    // skipped whole first).
+    // as Windows-1252). Throws as NextField does, and for a field longer than
+    // FieldLimit::MaxLength (which it passes first).
     std::string ReadText();
     // The same without a copy: the file's own characters where they are
     // UTF-8, as every file this program writes holds them, else `converted`,
@@ -75,9 +106,22 @@ public:
     // `converted` are.
     std::string_view ReadText(std::string& converted);
     // The next field as a 32-bit integer: optional blanks, an optional '-',
-    // then decimal digits and nothing else. Throws AppError (type mismatch or
-    // overflow) for anything else.
+    // then decimal digits and nothing else, in quotes or not. Throws AppError
+    // (type mismatch or overflow) for anything else.
     int ReadInteger();
+
+    // From here on, what a section reads of one record is gathered, its
+    // fields beginning at the reader's offset.
+    void StartRecord();
+    // What was gathered since StartRecord(); gathering stops.
+    const RecordRead& FinishRecord();
+
+    // `text` converted to UTF-8 as ReadText converts a field, into
+    // `converted` where it must be; throws for a text past the limit.
+    static std::string_view TextOf(std::string_view value, std::string& converted);
+
+    // Line ends in `text`: LF, CR LF or a CR alone.
+    static int LineEnds(std::string_view text);
 
     // `digits` as ReadInteger takes a field once its blanks are trimmed: an
     // optional '-', then decimal digits and nothing else, into `value`.
@@ -86,16 +130,15 @@ public:
     static std::errc ParseInteger(std::string_view digits, int& value);
 
 private:
-    // Reads the next field: its characters as the file holds them, inside
-    // its quotes or without its blanks.
-    std::string_view ReadValue();
-    // Passes the comma or line end after a field.
-    void EndField();
+    void Gather(const FileField& field);
 
     std::string_view content_;
+    Quotes quotes_;
     size_t pos_ = 0;
     int line_ = 1;
-    int droppedTails_ = 0;
-    size_t lastFieldStart_ = 0;
-    size_t lastFieldEnd_ = 0;
+    int firstLine_ = 1;
+    int place_ = 0;
+    FileField field_;
+    bool gathering_ = false;
+    RecordRead record_;
 };

@@ -197,8 +197,15 @@ void ReadDataFile(const QString& path, FieldReader& in) {
         report = "The file " + path + " was read, but " + SkippedText(skipped) +
                  "\n\nSo that a save cannot write over the file that still holds them, " + untied;
     } else {
-        if (stopped->number == ReadError::InputPastEndOfFile) {
+        if (stopped->number == ReadError::NoEndRecord) {
+            report = "The file " + path + " is incomplete: it ends before its end record.";
+        } else if (stopped->number == ReadError::InputPastEndOfFile) {
             report = "The file " + path + " is incomplete: it ends before its end record.\n" +
+                     QString::fromStdString(stopped->description);
+        } else if (stopped->number == ReadError::PastEndAfterEndRecord) {
+            report = "The file " + path +
+                     " is incomplete: it ends inside a record after its end "
+                     "record.\n" +
                      QString::fromStdString(stopped->description);
         } else {
             report = "The file " + path + " could not be read completely.\n" +

@@ -98,17 +98,18 @@ enum class HeaderCheck {
     Incomplete    // the file holds its first lines at most
 };
 
-// Reads the header, line by line, each line known by what it holds: the
+// Reads the header, each line on its own, known by what it holds: the
 // signature line, whose first field holds the signature anywhere in any
-// letter case, then the units line, whose first field holds the units word
-// so, then, if the next line is one, the version line, whose fields are not
-// used. A byte-order mark before the signature line, and empty lines before
-// and between them, hold nothing. A version line missing or short loses
-// nothing: the records begin at the line where the read finds them. A file
-// that holds nothing after its header is found here, before anything is read
-// into the windows. A header line written again (the signature line before
-// the units line, or a header line where the version line belongs) is left in
-// front of the records, for the read to name.
+// letter case, then the units, in a later field of the signature line or in
+// the next line's first field, holding the units word so, then, where it
+// stands next, the version word and its number, which the read does not use.
+// A byte-order mark before the signature line, and blank fields and empty
+// lines, hold nothing. A version missing or short loses nothing: the records
+// begin where the read finds them, at the first marker on the rest of the
+// header's last line or at the next line. A file that holds nothing after its
+// header is found here, before anything is read into the windows. A
+// signature line written again is left in front of the records, for the read
+// to name. `in` is left where the records begin.
 HeaderCheck CheckHeader(FieldReader& in);
 
 // What a read could not use, or a save would not write back as the file holds
@@ -137,24 +138,25 @@ private:
 class AppliedRecords;
 
 // The rest of the file after a passed header check: every record to the
-// physical end of the file, in file order (records after the end record too).
-// The file is a stream of fields, so a record whose fields run short takes
+// physical end of the file, in file order (records after the end record too),
+// read as a stream of fields, so that a record whose fields run short takes
 // its fields from the lines after it; such a record is read as ever, and
-// counted, by the lines it took. Faults that end the read are thrown as
-// AppError naming the record's line, section and item. So that a truncated
-// file is never taken for a complete one, a record cut short by the end of the
-// file ends the read whatever its section, and so does a file without a line
-// that holds its end record (in any letter case: a file in lower case is
-// whole; its markers are named as markers in another case). The end record
-// and the header lines are known by their line (FileLines.h), never by a
-// field that stands elsewhere: a record's text that spells one is the
-// record's text. A record that took the end record's line with it says that
-// the file is whole: it is counted, even where it then ran out of fields at
-// the end of the file. A header written again among the records is counted
-// once, by its first line. Whatever else the read
-// could not use is added to `skipped`, for the caller to report, whether the
-// read then ends early or not; every record applied and not counted is added
-// to `applied`, for the caller to hold against what a save would write.
+// counted, by the lines it took. Each record's section reads its fields by
+// its own layout, which says which are its place and which its texts, quoted
+// or not. Each line of fields is known by what its first field holds: a
+// record of a section, the end record or a header line in any letter case,
+// nothing, or something else; what stands after a record's last field on its
+// line (the end record, stray fields) is the record's line's. Faults that end
+// the read are thrown as AppError naming the record's line, section and item.
+// So that a truncated file is never taken for a complete one, a record cut
+// short by the end of the file ends the read whatever its section, and so
+// does a file without a line that holds its end record. A record that took
+// the end record's line with it, or whose text ran on into it, says that the
+// file is whole: it is counted, even where it then ran out of fields at the
+// end of the file. Whatever else the read could not use is added to
+// `skipped`, for the caller to report, whether the read then ends early or
+// not; every record applied and not counted is added to `applied`, for the
+// caller to hold against what a save would write.
 void ReadProject(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
                  AppliedRecords& applied);
 

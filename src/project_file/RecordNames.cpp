@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "project_file/FieldEncoding.h"
+#include "project_file/FieldReader.h"
 #include "project_file/Tools.h"
 
 #include <array>
@@ -73,16 +74,23 @@ std::string ShownText(std::string_view text) {
 }
 
 std::string Named(std::string_view what, int line, const ProjectFileFormat::SectionFormat& section,
-                  FieldReader record) {
+                  std::string_view fields) {
     std::string name = std::string(what) + " (line " + std::to_string(line) + ", section " +
                        std::string(section.marker);
     const std::vector<std::string_view> leading =
         section.itemNumbers ? std::vector<std::string_view>{"item"}
                             : std::vector<std::string_view>{"group", "index"};
+    FieldReader record(fields);
     try {
-        // A field on the line after the marker's belongs to another record.
-        for (size_t i = 0; i < leading.size() && !record.AtLineStart(); ++i) {
-            name += ", " + std::string(leading[i]) + " " + ShownText(record.ReadText());
+        for (size_t i = 0; i < leading.size() && !record.AtEnd(); ++i) {
+            const std::string text = record.ReadText();
+            if (Tools::TrimBlanks(text).empty()) {
+                break; // a number missing is no name
+            }
+            name += ", " + std::string(leading[i]) + " " + ShownText(text);
+            if (record.AtLineStart()) {
+                break; // a field on the next line belongs to another record
+            }
         }
     } catch (const AppError&) {
         // The name stops at what the record holds.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "project_file/FieldReader.h"
 #include "project_file/ProjectFileFormat.h"
 
 #include <string>
@@ -17,9 +16,10 @@ namespace RecordNames {
 std::string ShownText(std::string_view text);
 
 // `what`, then the line, the section and the item (or group and index) of the
-// record whose marker stands on `line` and whose fields follow at `record`, as
-// far as they can be read on the marker's line.
+// record whose marker stands on `line` and whose fields follow the marker's
+// comma in `fields`, as far as they stand on the marker's line and hold
+// anything (empty for a marker that ends its line).
 std::string Named(std::string_view what, int line, const ProjectFileFormat::SectionFormat& section,
-                  FieldReader record);
+                  std::string_view fields);
 
 } // namespace RecordNames

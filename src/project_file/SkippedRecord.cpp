@@ -7,8 +7,8 @@
 
 namespace SkippedRecord {
 
-void Skip(std::string_view why) {
-    throw AppError(ReadError::RecordSkipped, std::string(why));
+void Skip(Kind why) {
+    throw AppError(ReadError::RecordSkipped, std::string(ReadDamage::Wording(why)));
 }
 
 void CheckFlag(int flag) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "project_file/ReadDamage.h"
 
 // What a section reader does with a record that it reads but cannot apply,
 // because its item, index, row or value names nothing in the window: it
@@ -8,20 +8,20 @@
 // A Save would write the project without what such a record holds.
 namespace SkippedRecord {
 
-inline constexpr std::string_view UnknownItem = "No such item";
-inline constexpr std::string_view UnknownGroupOrIndex = "No such group or index";
-inline constexpr std::string_view OutsideGrid = "A row or column outside its grid";
-inline constexpr std::string_view OutsideBoxes = "An index outside its boxes";
-inline constexpr std::string_view OutsideList = "A position outside its list";
-inline constexpr std::string_view OutsideOptions = "An option outside its buttons";
-inline constexpr std::string_view NotAFlag = "A flag other than 0 or 1";
-inline constexpr std::string_view NotATick = "A Use tick other than CHECKED or NOTCHECKED";
-inline constexpr std::string_view NoSuchDesign = "A selected design outside its grid";
-inline constexpr std::string_view NotInCatalogue =
-    "A culvert type, inlet or standard size that the catalogue does not hold";
+using ReadDamage::Kind;
+inline constexpr Kind UnknownItem = Kind::UnknownItem;
+inline constexpr Kind UnknownGroupOrIndex = Kind::UnknownGroupOrIndex;
+inline constexpr Kind OutsideGrid = Kind::OutsideGrid;
+inline constexpr Kind OutsideBoxes = Kind::OutsideBoxes;
+inline constexpr Kind OutsideList = Kind::OutsideList;
+inline constexpr Kind OutsideOptions = Kind::OutsideOptions;
+inline constexpr Kind NotAFlag = Kind::NotAFlag;
+inline constexpr Kind NotATick = Kind::NotATick;
+inline constexpr Kind NoSuchDesign = Kind::NoSuchDesign;
+inline constexpr Kind NotInCatalogue = Kind::NotInCatalogue;
 
 // Ends the record, which the read then reports as skipped for `why`.
-[[noreturn]] void Skip(std::string_view why);
+[[noreturn]] void Skip(Kind why);
 
 // Skips a record whose flag, already applied as "not 1", is neither 0 nor 1.
 void CheckFlag(int flag);

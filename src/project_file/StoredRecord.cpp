@@ -1,7 +1,7 @@
 #include "project_file/StoredRecord.h"
 
+#include "platform/AppError.h"
 #include "project_file/FieldEncoding.h"
-#include "project_file/FieldReader.h"
 #include "project_file/Tools.h"
 
 #include <algorithm>
@@ -25,33 +25,9 @@ uint64_t Extend(uint64_t hash, uint64_t field) {
     return Mix(hash * 0x9e3779b97f4a7c15u + field);
 }
 
-// A field as a save stores it.
-struct StoredField {
-    uint64_t hash;
-    bool integer;
-    int value;  // when an integer
-    bool text;  // quoted, or no integer
-    bool empty; // no character left
-};
-
-// The run of the few digits that rows, columns and items have, from `pos`,
-// read as FieldReader::ParseInteger reads them: where it ends, or npos for
-// none or for more than nine (which could pass 32 bits).
-size_t ReadDigits(std::string_view text, size_t pos, int& value) {
-    constexpr size_t MostDigits = 9;
-    const size_t start = pos;
-    int digits = 0;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        if (pos - start == MostDigits) {
-            return std::string_view::npos;
-        }
-        digits = 10 * digits + (text[pos++] - '0');
-    }
-    if (pos == start) {
-        return std::string_view::npos;
-    }
-    value = digits;
-    return pos;
+// An integer's hash, apart from any text's.
+uint64_t IntegerHash(int value) {
+    return Mix(static_cast<uint32_t>(value) | uint64_t{1} << 40);
 }
 
 bool IsAscii(std::string_view text) {
@@ -59,123 +35,119 @@ bool IsAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-StoredField Stored(const RecordFields::Field& field) {
-    int digits = 0;
-    if (ReadDigits(field.text, 0, digits) == field.text.size()) {
-        return {Mix(static_cast<uint32_t>(digits)), true, digits, field.quoted, false};
+// A text's value as a save stores it: in UTF-8, trimmed of blanks.
+std::string_view StoredText(std::string_view value, std::string& converted) {
+    if (!IsAscii(value) && !FieldEncoding::IsUtf8(value)) {
+        converted = FieldEncoding::Windows1252ToUtf8(value);
+        value = converted;
     }
-    std::string converted;
-    std::string_view text = field.text;
-    if (!IsAscii(text) && !FieldEncoding::IsUtf8(text)) {
-        converted = FieldEncoding::Windows1252ToUtf8(text);
-        text = converted;
-    }
-    text = Tools::TrimBlanks(text);
-    StoredField stored{0, false, 0, false, text.empty()};
-    stored.integer = FieldReader::ParseInteger(text, stored.value) == std::errc();
-    stored.text = field.quoted || !stored.integer;
-    stored.hash = stored.integer ? Mix(static_cast<uint32_t>(stored.value))
-                                 : std::hash<std::string_view>()(text);
-    return stored;
+    return Tools::TrimBlanks(value);
 }
 
-} // namespace
+// An integer field's value; a field that holds none (which a section never
+// reads as an integer) counts as a text.
+bool IntegerOf(std::string_view value, int& integer) {
+    return FieldReader::ParseInteger(Tools::TrimBlanks(value), integer) == std::errc();
+}
 
-StoredRecord StoredRecordOf(int number, RecordFields& fields, bool placeOnly) {
+// The next `count` fields that `in` reads, or those to the line's end when
+// `count` is 0, each an integer where `isInteger(index, field)` says so.
+template <typename IsInteger>
+StoredRecord Store(int number, FieldReader& in, size_t count, IsInteger isInteger) {
     StoredRecord record;
-    const auto take = [&record, &fields] {
-        const StoredField field = Stored(fields.Next());
-        if (field.text) {
-            record.choice = false;
-            record.blank = record.blank && field.empty;
-        }
-        return field;
-    };
-    // The place's integers, while every field of it is one.
-    IntegerPlace integers;
-    const auto count = [&integers](const StoredField& field) {
-        if (field.integer && integers.size < IntegerPlace::MaxFields) {
-            integers.fields[integers.size++] = field.value;
+    IntegerPlace place;
+    bool placeEnded = false;
+    uint64_t whole = Mix(static_cast<uint64_t>(number));
+    uint64_t item = whole;
+    for (size_t index = 0;
+         !in.AtEnd() && (count == 0 ? index == 0 || !in.AtLineStart() : index < count); ++index) {
+        const FileField& field = in.NextField();
+        int integer = 0;
+        uint64_t hash = 0;
+        if (isInteger(index, field) && IntegerOf(field.value, integer)) {
+            hash = IntegerHash(integer);
+            if (!placeEnded && place.size < IntegerPlace::MaxFields) {
+                place.fields[place.size++] = integer;
+            }
         } else {
-            integers.size = IntegerPlace::MaxFields + 1;
+            std::string converted;
+            const std::string_view text = StoredText(field.value, converted);
+            hash = std::hash<std::string_view>()(text);
+            record.blank = record.blank && text.empty();
+            record.choice = false;
+            placeEnded = true;
         }
-    };
-    const StoredField item = take();
-    count(item);
-    const uint64_t itemPlace = Extend(Mix(static_cast<uint64_t>(number)), item.hash);
-    uint64_t whole = itemPlace;
-    const size_t afterItem = fields.Offset();
-    while (!fields.AtEnd() && !fields.NextQuoted()) {
-        const StoredField field = take();
-        count(field);
-        whole = Extend(whole, field.hash);
-    }
-    if (fields.AtEnd()) {
-        record.place = itemPlace;
-        integers.size = item.integer ? 1 : 0;
-        record.valueOffset = afterItem;
-    } else {
-        record.place = whole;
-        record.valueOffset = fields.Offset();
-        while (!placeOnly && !fields.AtEnd()) {
-            whole = Extend(whole, take().hash);
+        whole = Extend(whole, hash);
+        if (index == 0) {
+            item = whole;
         }
-    }
-    if (integers.size <= IntegerPlace::MaxFields) {
-        record.integerPlace = integers;
     }
     record.whole = whole;
+    if (record.choice) {
+        record.place = item;
+        record.choices = place;
+    } else {
+        record.place = PlaceHash(number, place);
+    }
     record.blank = record.blank && !record.choice;
     return record;
 }
 
-StoredRecord StoredRecordOf(int number, std::string_view fields, bool placeOnly) {
-    RecordFields read(fields);
-    return StoredRecordOf(number, read, placeOnly);
-}
+} // namespace
 
-std::optional<IntegerPlace> PlainPlaceOf(std::string_view fields) {
+IntegerPlace PlaceOf(const RecordRead& read) {
     IntegerPlace place;
-    size_t pos = 0;
-    while (place.size < IntegerPlace::MaxFields) {
-        pos = ReadDigits(fields, pos, place.fields[place.size++]);
-        if (pos == std::string_view::npos) {
-            return std::nullopt;
-        }
-        if (pos < fields.size() && fields[pos] == ',') {
-            if (++pos < fields.size() && fields[pos] == '"') {
-                return place;
-            }
-            continue;
-        }
-        const std::string_view rest = fields.substr(pos);
-        if (rest.empty() || rest == "\r\n" || rest == "\n" || rest == "\r") {
-            place.size = 1;
-            return place;
-        }
-        return std::nullopt;
-    }
-    return std::nullopt;
+    place.size = read.text ? static_cast<size_t>(read.placeSize) : std::min(read.placeSize, 1);
+    std::copy_n(read.place, place.size, place.fields.begin());
+    return place;
 }
 
-bool SameValueCharacters(int number, std::string_view a, std::string_view b) {
-    RecordFields valueA(a.substr(StoredRecordOf(number, a, true).valueOffset));
-    RecordFields valueB(b.substr(StoredRecordOf(number, b, true).valueOffset));
-    while (!valueA.AtEnd() && !valueB.AtEnd()) {
-        if (valueA.Next().text != valueB.Next().text) {
+IntegerPlace PlaceOf(std::string_view fields, size_t placeFields) {
+    IntegerPlace place;
+    FieldReader in(fields);
+    while (place.size < placeFields && !in.AtEnd()) {
+        IntegerOf(in.NextField().value, place.fields[place.size++]);
+    }
+    return place;
+}
+
+uint64_t PlaceHash(int number, const IntegerPlace& place) {
+    uint64_t hash = Mix(static_cast<uint64_t>(number));
+    for (size_t i = 0; i < place.size; ++i) {
+        hash = Extend(hash, IntegerHash(place.fields[i]));
+    }
+    return hash;
+}
+
+StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count) {
+    FieldReader in(fields);
+    return Store(number, in, count, [integers](size_t index, const FileField&) {
+        return index < 32 && (integers >> index & 1) != 0;
+    });
+}
+
+StoredRecord WrittenRecordOf(int number, FieldReader& in) {
+    return Store(number, in, 0, [](size_t, const FileField& field) { return !field.quoted; });
+}
+
+bool SameValueCharacters(const RecordFields& a, const RecordFields& b) {
+    FieldReader valueA(a.text);
+    FieldReader valueB(b.text);
+    for (size_t i = 0; i < a.placeFields; ++i) {
+        valueA.NextField();
+    }
+    for (size_t i = 0; i < b.placeFields; ++i) {
+        valueB.NextField();
+    }
+    if (a.count - a.placeFields != b.count - b.placeFields) {
+        return false;
+    }
+    for (size_t i = a.placeFields; i < a.count; ++i) {
+        if (valueA.NextField().value != valueB.NextField().value) {
             return false;
         }
     }
-    return valueA.AtEnd() && valueB.AtEnd();
-}
-
-std::vector<int> ChoiceOf(RecordFields fields) {
-    std::vector<int> values;
-    fields.Next();
-    while (!fields.AtEnd()) {
-        values.push_back(Stored(fields.Next()).value);
-    }
-    return values;
+    return true;
 }
 
 } // namespace ProjectFileFormat

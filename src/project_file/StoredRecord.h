@@ -1,20 +1,21 @@
 #pragma once
 
-#include "project_file/RecordFields.h"
+#include "project_file/FieldReader.h"
 
 #include <array>
 #include <compare>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace ProjectFileFormat {
 
-// A place whose fields are all integers, as nearly every record's is: its
-// item (or group), then its index, row or column. Empty for any other place.
+// A record's place: its item (or group), then its index, row or column, as
+// integers. Its section's layout says which fields they are: those it read as
+// integers before its first text, or the item alone in a record of integers
+// only (a choice: an option, a list position, a selection).
 struct IntegerPlace {
-    static constexpr size_t MaxFields = 4;
+    static constexpr size_t MaxFields = RecordRead::MaxPlace;
     std::array<int, MaxFields> fields{};
     size_t size = 0;
 
@@ -25,41 +26,46 @@ struct IntegerPlace {
     }
 };
 
-// A record as a save stores it, by hashes: every field trimmed of blanks, in
-// UTF-8 as the read converts it, and every integer in its plain form, so that
-// "03" and "3" name one row and a text with blanks around it holds the value
-// a save keeps. Its place is the section, the item (or group) and the fields
-// after it up to its first text; a record without a text carries one value
-// and goes by its item alone.
+// The place of a record as its section read it.
+IntegerPlace PlaceOf(const RecordRead& read);
+// The place of the record whose first `placeFields` fields, in `fields`, are
+// its place.
+IntegerPlace PlaceOf(std::string_view fields, size_t placeFields);
+// A hash of a place in section `number`.
+uint64_t PlaceHash(int number, const IntegerPlace& place);
+
+// A record as a save stores it, by hashes: every text trimmed of blanks, in
+// UTF-8 as the read converts it, and every integer by its value, so that "03"
+// and "3" name one row and a text with blanks around it holds the value a
+// save keeps.
 struct StoredRecord {
     uint64_t place = 0;
-    IntegerPlace integerPlace;
-    // Where the fields after the place begin, in characters of the fields read.
-    size_t valueOffset = 0;
-    uint64_t whole = 0; // every field, wherever the place ends
-    bool choice = true; // integers only
-    bool blank = true;  // every text empty
+    uint64_t whole = 0;   // every field
+    bool choice = true;   // integers only
+    bool blank = true;    // every text empty
+    IntegerPlace choices; // of a choice, its integers after the item
 };
 
-// The record of section `number` whose fields `fields` gives (from its item
-// on), read to its end, or to the end of its place only when `placeOnly`
-// (then whole, choice and blank are not worked out).
-StoredRecord StoredRecordOf(int number, RecordFields& fields, bool placeOnly = false);
-StoredRecord StoredRecordOf(int number, std::string_view fields, bool placeOnly = false);
+// The record of section `number` whose `count` fields after its marker begin
+// `fields`, each an integer where bit i of `integers` says so (as its section
+// read it).
+StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count);
+// The record of section `number` that a save wrote, whose fields after its
+// marker `in` reads to its line's end: integers bare, texts in quotes.
+StoredRecord WrittenRecordOf(int number, FieldReader& in);
 
-// The place of the record whose fields `fields` gives, read at once from the
-// plain form that the writers give every place of integers: digits and
-// commas up to the first text, or a choice alone on its line. None for any
-// other form, whose place StoredRecordOf works out.
-std::optional<IntegerPlace> PlainPlaceOf(std::string_view fields);
+// The fields of a record as its section read them: its characters after its
+// marker, how many fields it read and how many of the first are its place.
+struct RecordFields {
+    std::string_view text;
+    size_t count;
+    size_t placeFields;
+};
 
-// Whether the records whose fields `a` and `b` give, of one place in section
-// `number`, hold the same value in the same characters: a second record that
-// a save would store alike ("123" after "00123", "14.64" after " 14.64") still
-// changes what the window shows.
-bool SameValueCharacters(int number, std::string_view a, std::string_view b);
-
-// The integers after the item of a choice, whose fields `fields` gives.
-std::vector<int> ChoiceOf(RecordFields fields);
+// Whether the records `a` and `b`, of one place, hold the same value in the
+// same characters after their places: a second record that a save would store
+// alike ("123" after "00123", "14.64" after " 14.64") still changes what the
+// window shows.
+bool SameValueCharacters(const RecordFields& a, const RecordFields& b);
 
 } // namespace ProjectFileFormat

@@ -1,11 +1,11 @@
 #include "project_file/AppliedRecords.h"
+#include "LayoutSection.h"
 #include "ProjectFileFrame.h"
 #include "platform/AppError.h"
 #include "project_file/FieldEncoding.h"
 #include "project_file/FieldReader.h"
 #include "project_file/HashIndex.h"
 #include "project_file/ProjectFileFormat.h"
-#include "project_file/RecordFields.h"
 #include "project_file/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -20,124 +20,113 @@ using ProjectFileFormat::SectionTable;
 
 namespace {
 
-// The write-back check reads the records a second time with RecordFields:
-// it must split them into the fields that FieldReader read, with the same
-// texts, the same quotes and the same ends, whatever the file holds.
-TEST(RecordFields, SplitsRecordsAsFieldReaderDoes) {
-    for (const std::string& content : {
-             std::string("3,\"Route 9, Mill crossing\"\r\n"),
-             std::string(" 2 , 05 ,\t3\t,\"  x  \",0\r\n"),
-             std::string("2,\"two\r\nlines\",\"and\nmore\rends\"\n\"next\"\r"),
-             std::string("1,\"closed\" and more,x\r\n"),
-             std::string("1,,\"\",  ,\r\n\r\n"),
-             std::string("  \"1\"  ,unquoted text,\"\""),
-             std::string("7,-1,-2147483648,99999999999\r\n"),
-             std::string("\"open quote, to the end"),
-             std::string("4,\"accent \xC3\xA9\",caf\xE9\r\n"),
+// Each field is known by where it stands: its line, its place on its line of
+// fields, its quotes and what stood after its closing quote.
+TEST(FieldReader, TellsWhereEachFieldStands) {
+    struct Expected {
+        std::string value;
+        std::string tail;
+        int line;
+        int lastLine;
+        int firstLine;
+        int place;
+        bool quoted;
+        bool endsLine;
+    };
+    struct Case {
+        std::string content;
+        std::vector<Expected> fields;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"\"M\",1,\"a\r\nb\",2\r\n\"N\",3",
+              {{"M", "", 1, 1, 1, 0, true, false},
+               {"1", "", 1, 1, 1, 1, false, false},
+               {"a\r\nb", "", 1, 2, 1, 2, true, false},
+               {"2", "", 2, 2, 1, 3, false, true},
+               {"N", "", 3, 3, 3, 0, true, false},
+               {"3", "", 3, 3, 3, 1, false, true}}},
+             {" 7 ,\"x\" junk ,\"\"y\r\n\r\n",
+              {{"7", "", 1, 1, 1, 0, false, false},
+               {"x", "junk", 1, 1, 1, 1, true, false},
+               {"", "y", 1, 1, 1, 2, true, true},
+               {"", "", 2, 2, 2, 0, false, true}}},
+             // A text cut before its closing quote runs on to the next quote.
+             {"\"a\r\n\"END_OF_FILE\"\r\n", {{"a\r\n", "END_OF_FILE\"", 1, 2, 1, 0, true, true}}},
          }) {
-        SCOPED_TRACE(content);
-        FieldReader reader(content);
-        RecordFields fields(content);
-        while (!reader.AtEnd()) {
-            ASSERT_FALSE(fields.AtEnd());
-            EXPECT_EQ(fields.NextQuoted(), reader.NextFieldQuoted());
-            const bool quoted = reader.NextFieldQuoted();
-            std::string text;
-            try {
-                text = reader.ReadText();
-            } catch (const AppError&) {
-                break; // the read ends here: no record of it is applied
+        SCOPED_TRACE(c.content);
+        FieldReader in(c.content);
+        for (const Expected& e : c.fields) {
+            ASSERT_FALSE(in.AtEnd());
+            const FileField& field = in.NextField();
+            EXPECT_EQ(field.value, e.value);
+            EXPECT_EQ(field.tail, e.tail);
+            EXPECT_EQ(field.line, e.line);
+            EXPECT_EQ(field.lastLine, e.lastLine);
+            EXPECT_EQ(field.firstLine, e.firstLine);
+            EXPECT_EQ(field.place, e.place);
+            EXPECT_EQ(field.quoted, e.quoted);
+            EXPECT_EQ(field.endsLine, e.endsLine);
+            if (field.quoted || !e.value.empty()) {
+                EXPECT_EQ(c.content.substr(field.begin, 1),
+                          field.quoted ? "\"" : e.value.substr(0, 1));
             }
-            const RecordFields::Field field = fields.Next();
-            EXPECT_EQ(field.quoted, quoted);
-            EXPECT_EQ(FieldEncoding::IsUtf8(field.text)
-                          ? std::string(field.text)
-                          : FieldEncoding::Windows1252ToUtf8(field.text),
-                      text);
-            EXPECT_EQ(fields.Offset(), reader.Offset());
         }
+        EXPECT_TRUE(in.AtEnd());
     }
-}
-
-TEST(RecordFields, StartLineEndsTheFieldsAtTheLineEnd) {
-    const std::string content = "\"M\",1,\"a\r\nb\",2\r\n\"N\",3\r\n";
-    RecordFields fields(content);
-    fields.StartLine();
-    std::vector<std::string> first;
-    while (!fields.AtEnd()) {
-        first.emplace_back(fields.Next().text);
-    }
-    EXPECT_EQ(first, (std::vector<std::string>{"M", "1", "a\r\nb", "2"}));
-    fields.StartLine();
-    EXPECT_EQ(fields.Next().text, "N");
-    EXPECT_EQ(fields.Next().text, "3");
-    EXPECT_TRUE(fields.AtEnd());
-    EXPECT_EQ(fields.Offset(), content.size());
+    // Read line by line, a quote ends at its line's end.
+    FieldReader lines("\"open,quote\r\n\"next\"", FieldReader::Quotes::EndAtLineEnd);
+    EXPECT_EQ(lines.NextField().value, "open,quote");
+    EXPECT_EQ(lines.NextField().value, "next");
+    EXPECT_TRUE(lines.AtEnd());
 }
 
 // What a save stores alike is one place and one value, whatever the file's
-// form; what it stores otherwise is not.
+// form, its section's layout saying which fields are integers; what it
+// stores otherwise is not.
 TEST(StoredRecord, RecordsThatASaveStoresAlikeReadAlike) {
-    using ProjectFileFormat::StoredRecordOf;
+    // The record whose fields are `fields`, every one of them read.
+    const auto StoredRecordOf = [](int number, std::string_view fields, uint32_t integers) {
+        FieldReader in(fields);
+        size_t count = 0;
+        for (; !in.AtEnd(); ++count) {
+            in.NextField();
+        }
+        return ProjectFileFormat::StoredRecordOf(number, fields, integers, count);
+    };
+    constexpr uint32_t Text = 0b1;           // item, text
+    constexpr uint32_t ResultCell = 0b10111; // item, row, column, text, flag
+    constexpr uint32_t Choice = 0b1111;      // item and three integers
     struct Case {
         const char* what;
         std::string a;
         std::string b;
+        uint32_t integers;
         bool samePlace;
         bool sameWhole;
     };
     for (const Case& c : std::vector<Case>{
-             {"blanks around a text", "3,\" 100.00 \"\r\n", "3,\"100.00\"", true, true},
-             {"a leading zero and blanks", "2, 05 ,3,\"x\",0", "2,5,3,\"x\",0", true, true},
-             {"a quoted integer", "\"2\",5,\"x\"", "2,5,\"x\"", true, true},
-             {"a text in the code page", "1,\"caf\xE9\"", "1,\"caf\xC3\xA9\"", true, true},
-             {"a text without quotes", "2,5,3,x,0", "2,5,3,\"x\",0", false, true},
-             {"another row", "2,5,3,\"x\",0", "2,6,3,\"x\",0", false, false},
-             {"another value", "3,\"a\"", "3,\"b\"", true, false},
-             {"a comma in a text", "3,\"a,b\"", "3,\"a\",\"b\"", true, false},
-             {"a choice", "7,2,201,-1", "7,2,201,20104", true, false},
+             {"blanks around a text", "3,\" 100.00 \"\r\n", "3,\"100.00\"", Text, true, true},
+             {"a leading zero and blanks", "2, 05 ,3,\"x\",0", "2,5,3,\"x\",0", ResultCell, true,
+              true},
+             {"quoted integers", "\"2\",\"5\",\"3\",\"x\",\"0\"", "2,5,3,\"x\",0", ResultCell, true,
+              true},
+             {"a text in the code page", "1,\"caf\xE9\"", "1,\"caf\xC3\xA9\"", Text, true, true},
+             {"a text without quotes", "2,5,3,x,0", "2,5,3,\"x\",0", ResultCell, true, true},
+             {"a text of digits", "3,\"216\"", "3,216", Text, true, true},
+             {"another row", "2,5,3,\"x\",0", "2,6,3,\"x\",0", ResultCell, false, false},
+             {"another value", "3,\"a\"", "3,\"b\"", Text, true, false},
+             {"a comma in a text", "3,\"a,b\"", "3,\"a\",\"b\"", Text, true, false},
+             {"a choice", "7,2,201,-1", "7,2,201,20104", Choice, true, false},
          }) {
         SCOPED_TRACE(c.what);
-        const ProjectFileFormat::StoredRecord a = StoredRecordOf(11, c.a);
-        const ProjectFileFormat::StoredRecord b = StoredRecordOf(11, c.b);
+        const ProjectFileFormat::StoredRecord a = StoredRecordOf(11, c.a, c.integers);
+        const ProjectFileFormat::StoredRecord b = StoredRecordOf(11, c.b, c.integers);
         EXPECT_EQ(a.place == b.place, c.samePlace);
         EXPECT_EQ(a.whole == b.whole, c.sameWhole);
-        EXPECT_NE(StoredRecordOf(12, c.a).place, a.place) << "another section";
+        EXPECT_NE(StoredRecordOf(12, c.a, c.integers).place, a.place) << "another section";
     }
-}
-
-// The quick reading of a place in the writers' own form finds what the whole
-// reading finds, and leaves every other form to it.
-TEST(StoredRecord, APlainPlaceIsThePlaceTheWholeReadingFinds) {
-    for (const std::string& fields : {
-             std::string("4,1,2,\"84\"\r\n"),
-             std::string("10,1,5\r\n"),
-             std::string("10,1,5"),
-             std::string("7,2,201,20104\n"),
-             std::string("2,1,1,\"216.00\",0\r\n"),
-             std::string("13,0,1,\"36\"\r\n"),
-             std::string("05,123456789,\"x\""),
-         }) {
-        SCOPED_TRACE(fields);
-        const std::optional<ProjectFileFormat::IntegerPlace> plain =
-            ProjectFileFormat::PlainPlaceOf(fields);
-        ASSERT_TRUE(plain);
-        const ProjectFileFormat::IntegerPlace whole =
-            ProjectFileFormat::StoredRecordOf(11, fields, true).integerPlace;
-        EXPECT_EQ(*plain <=> whole, std::strong_ordering::equal);
-        EXPECT_EQ(plain->size, whole.size);
-    }
-    for (const std::string& fields : {
-             std::string(" 4,1,\"x\""),
-             std::string("-1,\"x\""),
-             std::string("4,1234567890,\"x\""),
-             std::string("1,2,3,4,5,\"x\""),
-             std::string("4,,\"x\""),
-             std::string("4,1 ,\"x\""),
-             std::string("10,1\r\n5"),
-         }) {
-        EXPECT_FALSE(ProjectFileFormat::PlainPlaceOf(fields)) << fields;
-    }
+    // A text of digits is no integer of the same value.
+    EXPECT_NE(StoredRecordOf(11, "3,\"216\"", Text).whole, StoredRecordOf(11, "3,216", 0b11).whole);
 }
 
 TEST(HashIndex, KeepsTheFirstNumberForEachHashAcrossGrowth) {
@@ -164,17 +153,13 @@ TEST(HashIndex, KeepsTheFirstNumberForEachHashAcrossGrowth) {
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
 
-// Reads `content` as File Open does, into a General Culvert Design section
-// that takes each record whole, to its line end, into `applied`; what the
-// read could not use.
+// Reads `content` as File Open does, into the General Culvert Design
+// section, each record read by its layout into `applied`; what the read could
+// not use.
 ProjectFileFormat::SkippedRecords ReadWholeRecords(const std::string& content,
                                                    ProjectFileFormat::AppliedRecords& applied) {
-    SectionTable sections;
-    sections.Register(11, {{}, [](FieldReader& in) {
-                               while (!in.AtLineStart()) {
-                                   in.ReadText();
-                               }
-                           }});
+    ProjectFileHarness::GeneralDesignWindow window;
+    const SectionTable sections = GeneralDesignSection(window);
     FieldReader in(content);
     EXPECT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
     ProjectFileFormat::SkippedRecords skipped;
@@ -202,7 +187,8 @@ TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRe
              {"saved but for the last", a + b + c, a + b, {6}},
              {"saved but for the first", a + b + c, b + c, {4}},
              {"a record twice, saved once", a + b + b, a + b, {}},
-             {"a record a saved line only begins with", m + "3,\"100.00\",", a, {4}},
+             // The empty field after it is none of its fields.
+             {"a record with an empty field after it", m + "3,\"100.00\",", a, {}},
              {"LF line ends", m + "3,\"100.00\"\n" + m + "2,1,1,\"216.00\",0\n", a + b, {}},
              {"a record without its line end", a + m + "2,1,1,\"216.00\",0", a + b, {}},
          }) {

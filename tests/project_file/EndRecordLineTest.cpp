@@ -42,7 +42,7 @@ TEST(EndRecordLine, TheEndRecordIsKnownByWhatItsLineHolds) {
               Stray + "\"A stray text\"; the end record is joined to its line (line 4)"},
              {"a stray field and the end record, a comma between",
               "\"A stray text\",\"END_OF_FILE\"\r\n", Result::Complete,
-              Stray + "\"A stray text\" (line 4)"},
+              Stray + "\"A stray text\"; the end record is joined to its line (line 4)"},
              {"a record's last text glued to it", Site + ",3,\"a\"\"end_of_file\"\r\n",
               Result::Complete,
               "A record joined on its line to the end record (line 4, section "

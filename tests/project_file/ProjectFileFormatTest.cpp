@@ -282,22 +282,31 @@ TEST(ProjectFileRead, ATruncatedFileEndsTheReadWhateverTheSection) {
         const char* name;
         std::string content;
     };
-    const std::string noEnd = "The file has no end record";
-    for (const Case& c : std::vector<Case>{
-             {"after a marker", Header + "\"SITEIDINFO7438579\""},
-             {"after an item number", Header + "\"SITEIDINFO7438579\",1,"},
-             {"inside a text", Header + "\"SITEIDINFO7438579\",1,\"F-"},
-             {"between two complete records", Header + SiteRecord(1, "F-1")},
-             {"inside the end record", Header + SiteRecord(1, "F-1") + "\"END_OF"},
+    struct Truncated {
+        const char* name;
+        std::string content;
+        long fault;
+    };
+    for (const Truncated& c : std::vector<Truncated>{
+             {"after a marker", Header + "\"SITEIDINFO7438579\"", ReadError::InputPastEndOfFile},
+             {"after an item number", Header + "\"SITEIDINFO7438579\",1,",
+              ReadError::InputPastEndOfFile},
+             {"inside a text", Header + "\"SITEIDINFO7438579\",1,\"F-",
+              ReadError::InputPastEndOfFile},
+             {"between two complete records", Header + SiteRecord(1, "F-1"),
+              ReadError::NoEndRecord},
+             {"inside the end record", Header + SiteRecord(1, "F-1") + "\"END_OF",
+              ReadError::InputPastEndOfFile},
              {"in a record after the end record",
-              Header + SiteRecord(1, "F-1") + End + "\"SITEIDINFO7438579\",2,"},
+              Header + SiteRecord(1, "F-1") + End + "\"SITEIDINFO7438579\",2,",
+              ReadError::PastEndAfterEndRecord},
          }) {
         SiteProject project;
         try {
             project.Read(c.content);
             ADD_FAILURE() << c.name << ": read as complete";
         } catch (const AppError& error) {
-            EXPECT_EQ(error.number, ReadError::InputPastEndOfFile) << c.name;
+            EXPECT_EQ(error.number, c.fault) << c.name;
         }
     }
     // The fault names where the file ends.
@@ -435,6 +444,7 @@ TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
              {"blanks around a text", m + "3,\" 100.00 \"", m + "3,\"100.00\"", 0},
              {"a row written with a leading zero", m + "2,05,3,\"x\",0", m + "2,5,3,\"x\",0", 0},
              {"a text without quotes", m + "2,5,3,x,0", m + "2,5,3,\"x\",0", 0},
+             {"every field quoted", m + "\"2\",\"5\",\"3\",\"x\",\"0\"", m + "2,5,3,\"x\",0", 0},
              {"a text another record changed", m + "9,\"0.45\"", m + "9,\"0.5\"", 1},
              {"a result where a save stops", m + "2,9,1,\"216.00\",0", "", 1},
              {"a blank result where a save stops", m + "2,9,3,\"  \",0", "", 0},
@@ -447,10 +457,18 @@ TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
              {"a choice saved as read", m + "12,1", m + "12,1", 0},
          }) {
         SCOPED_TRACE(c.what);
+        // The section's layout, each record read to its line's end at most:
+        // a result cell's row, column and flag, and a choice's values, are
+        // integers; other items hold a text.
         SectionTable sections;
         sections.Register(11, {{}, [](FieldReader& in) {
-                                   while (!in.AtLineStart()) {
-                                       in.ReadText();
+                                   const int item = in.ReadInteger();
+                                   const std::string layout = item == 2                ? "iiti"
+                                                              : item >= 7 && item != 9 ? "iii"
+                                                                                       : "t";
+                                   for (size_t i = 0; i < layout.size() && !in.AtLineStart(); ++i) {
+                                       layout[i] == 'i' ? void(in.ReadInteger())
+                                                        : void(in.ReadText());
                                    }
                                }});
         const std::string content = Header + c.read + "\r\n" + End;

@@ -1,0 +1,377 @@
+#include "platform/AppError.h"
+#include "project_file/AppliedRecords.h"
+#include "project_file/FieldReader.h"
+#include "project_file/FieldSyntax.h"
+#include "project_file/FileLines.h"
+#include "project_file/ProjectFileFormat.h"
+#include "project_file/ReadDamage.h"
+#include "project_file/RecordNames.h"
+#include "project_file/Tools.h"
+
+#include <optional>
+
+namespace ProjectFileFormat {
+namespace {
+
+using ReadDamage::Kind;
+using ReadDamage::Lines;
+
+// The registered section whose marker `field` is, in full and in letter case.
+int FindSection(const SectionTable& sections, const FileField& field) {
+    const int number = SectionNumber(Tools::TrimBlanks(field.value));
+    return number != 0 && sections.Find(number) ? number : 0;
+}
+
+bool Blank(const FileField& field) {
+    return FieldSyntax::TrimBlanks(field.value).empty() && field.tail.empty();
+}
+
+// A field's characters as a message shows them.
+std::string Shown(std::string_view value) {
+    std::string converted;
+    return RecordNames::ShownText(FieldReader::TextOf(value, converted));
+}
+
+// The section whose marker `field` is in another letter case, 0 for none: no
+// marker to the read, but no stray text either, and named as what it is.
+int InAnotherCase(const FileField& field) {
+    const std::string_view value = Tools::TrimBlanks(field.value);
+    const int number = SectionNumberIgnoringCase(value);
+    return number != 0 && Section(number).marker != value ? number : 0;
+}
+
+// Whether the end record stands on the rest of a line of fields, from where
+// `in` stands to the line's end or the next record: read ahead, `in` left
+// where it stands.
+bool EndRecordAhead(FieldReader in, const SectionTable& sections) {
+    try {
+        while (!in.AtEnd() && !in.AtLineStart()) {
+            const FileField& field = in.NextField();
+            if (FindSection(sections, field) != 0) {
+                return false;
+            }
+            if (HoldsEndRecord(field)) {
+                return true;
+            }
+        }
+    } catch (const AppError&) {
+        // A quote left open runs to the end of the file: nothing stands after it.
+    }
+    return false;
+}
+
+// The lines after its own that a text read from `field` ran on over, its
+// closing quote missing, up to where the fields read with it end.
+Lines RanOver(std::string_view content, const FileField& field, int lastLine, size_t end) {
+    return {field.line + 1, lastLine, EndRecordOnALineAfter(content, field.begin, end)};
+}
+
+// Whether a section read a record whole, by the layout of its item, before
+// it met `fault`: a record whose item or group it does not know is read no
+// further, and what follows on its line may be the record's.
+bool ReadWhole(const std::optional<AppError>& fault) {
+    return !fault || (fault->number == ReadError::RecordSkipped &&
+                      fault->description != ReadDamage::Wording(Kind::UnknownItem) &&
+                      fault->description != ReadDamage::Wording(Kind::UnknownGroupOrIndex));
+}
+
+// The dispatch loop over the records after the header: a stream of fields,
+// each record handed to its section, each line known by what its fields hold.
+class ProjectRead {
+public:
+    ProjectRead(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
+                AppliedRecords& applied)
+        : in_(in), content_(in.Content()), sections_(sections), skipped_(skipped),
+          applied_(applied) {
+        if (!in_.AtLineStart()) {
+            // The records begin on a header line, after its header fields.
+            line_.line = in_.FirstLine();
+        }
+    }
+
+    void Run() {
+        while (!in_.AtEnd()) {
+            const int line = in_.Line();
+            FileField field;
+            try {
+                field = in_.NextField();
+            } catch (const AppError& error) {
+                // A quote left open outside any record runs to the end of the file.
+                throw AppError(error.number, error.description + ReadDamage::OnLine(line));
+            }
+            const int number = FindSection(sections_, field);
+            if (field.firstLine != line_.line) {
+                StartLine(field, number);
+            }
+            if (number != 0) {
+                ReadRecord(number, field);
+            } else {
+                PassField(field);
+            }
+        }
+        // Every file this program writes ends with the end record; without it
+        // the file was cut short, perhaps right after a complete record.
+        if (!endRecordMet_) {
+            throw AppError(ReadError::NoEndRecord,
+                           std::string(ReadDamage::Wording(Kind::NoEndRecord)));
+        }
+    }
+
+private:
+    // A line of fields: what it holds, known by its first field, and whether
+    // a message names it already, so that the rest of it is no second loss.
+    struct LineAccount {
+        int line = 0; // the line its fields begin on
+        LineHolds holds = LineHolds::Other;
+        bool told = false;
+        // A record stands on it, or its first field is a marker in any
+        // letter case: its other fields are the record's, whatever they spell.
+        bool record = false;
+    };
+
+    void Tell(const std::string& message) {
+        skipped_.Add([&message] { return message; });
+        line_.told = true;
+    }
+
+    void StartLine(const FileField& field, int number) {
+        if (line_.holds != LineHolds::Nothing) {
+            headerLineBefore_ = line_.holds;
+        }
+        line_ = LineAccount{field.firstLine};
+        if (number != 0) {
+            line_.record = true;
+        } else if (field.place == 0) {
+            line_.holds = HoldsOfFirstField(FieldSyntax::TrimBlanks(field.value));
+            line_.record = line_.holds == LineHolds::Other &&
+                           SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
+        }
+    }
+
+    // A field that begins no record.
+    void PassField(const FileField& field) {
+        if (field.RanOn()) {
+            endRecordMet_ = endRecordMet_ || RanOver(field).endRecord;
+        }
+        if (field.place == 0 && !line_.record) {
+            PassFirstField(field);
+        } else if (line_.record) {
+            // After a record's last field, or a marker's: the record's line.
+            if (!line_.told && !Blank(field) && !IsEndRecord(field.value)) {
+                TellStray(field);
+            }
+        } else if (HoldsEndRecord(field)) {
+            // A line that is no record may hold the end record after its first field.
+            endRecordMet_ = true;
+            if (!line_.told && !IsEndRecord(field.value)) {
+                TellStray(field);
+            }
+        } else if (!line_.told && !Blank(field)) {
+            TellStray(field);
+        }
+    }
+
+    // The first field of a line that begins no record.
+    void PassFirstField(const FileField& field) {
+        switch (line_.holds) {
+        case LineHolds::Nothing:
+            if (!field.tail.empty()) {
+                TellStray(field);
+            }
+            return;
+        case LineHolds::EndRecord:
+            // In any letter case a save writes its own end record, but no
+            // characters after its closing quote.
+            endRecordMet_ = true;
+            if (!field.tail.empty()) {
+                Tell(ReadDamage::WithText(Kind::CharactersAfterEndRecord, Shown(field.tail)) +
+                     ReadDamage::OnLine(field.line));
+            }
+            return;
+        case LineHolds::Signature:
+        case LineHolds::Units:
+        case LineHolds::Version:
+            PassHeaderLine(field);
+            return;
+        case LineHolds::Other:
+            TellStray(field);
+            return;
+        }
+    }
+
+    // A header line among the records: the signature, units or version line
+    // written again, counted once by its first line where the whole header is.
+    void PassHeaderLine(const FileField& field) {
+        const LineHolds before = headerLineBefore_;
+        const bool headerBefore = before == LineHolds::Signature || before == LineHolds::Units;
+        if ((before == LineHolds::Signature && line_.holds == LineHolds::Units) ||
+            (headerBefore && line_.holds == LineHolds::Version)) {
+            line_.told = true;
+            return;
+        }
+        Tell(ReadDamage::WithText(Kind::RepeatedHeaderLine, Shown(field.value)) + TextRanOn(field) +
+             ReadDamage::OnLine(field.line));
+    }
+
+    Lines RanOver(const FileField& field) const {
+        return ProjectFileFormat::RanOver(content_, field, field.lastLine, field.next);
+    }
+
+    // "; the text runs on to line 5" for a field whose closing quote was missing.
+    std::string TextRanOn(const FileField& field) const {
+        return field.RanOn() ? ReadDamage::TextRunsOver(RanOver(field)) : "";
+    }
+
+    // A field that begins no record and is no header line's, told once for
+    // its line, with the end record that stands joined to that line.
+    void TellStray(const FileField& field) {
+        if (const int number = field.place == 0 ? InAnotherCase(field) : 0) {
+            Tell(RecordNames::Named(
+                ReadDamage::WithText(Kind::MarkerInAnotherCase, Shown(field.value)), field.line,
+                Section(number), field.endsLine ? "" : content_.substr(field.next)));
+            return;
+        }
+        // On a record's line, what follows is the record's.
+        const bool endRecord =
+            !line_.record && (EndRecordGlued(field) || EndRecordAhead(in_, sections_));
+        endRecordMet_ = endRecordMet_ || endRecord;
+        const std::string_view value = WithoutGluedEndRecord(field);
+        const bool blank = FieldSyntax::TrimBlanks(value).empty();
+        if (blank && (field.quoted ? field.tail : value).empty()) {
+            return; // an empty text with the end record glued to it
+        }
+        std::string what;
+        try {
+            what = blank
+                       ? ReadDamage::WithText(Kind::CharactersAfterClosingQuote, Shown(field.tail))
+                       : ReadDamage::WithText(Kind::NoMarker, Shown(value));
+        } catch (const AppError& error) {
+            Tell(error.description + ReadDamage::OnLine(field.line));
+            return;
+        }
+        std::string note = TextRanOn(field);
+        if (note.empty() && endRecord) {
+            note = ReadDamage::EndRecordJoinedNote();
+        }
+        Tell(what + note + ReadDamage::OnLine(field.line));
+    }
+
+    // The lines after its own that the record read as `read` took: the
+    // lines its section read fields from, and before them those that a text
+    // of it ran on over, its closing quote missing.
+    Lines TakenLines(const RecordRead& read) const {
+        if (read.firstTakenLine == 0) {
+            return {};
+        }
+        Lines taken{read.firstTakenLine, read.last.lastLine, read.takenEndRecord};
+        if (!read.ranOn.tail.empty() && read.ranOn.line < read.firstTakenLine) {
+            taken.first = read.ranOn.line + 1;
+            taken.endRecord =
+                taken.endRecord || EndRecordOnALineAfter(content_, read.ranOn.begin, read.end);
+        }
+        return taken;
+    }
+
+    // The record of section `number` whose marker is `marker`.
+    void ReadRecord(int number, const FileField& marker) {
+        const SectionFormat& section = Section(number);
+        in_.StartRecord();
+        std::optional<AppError> fault;
+        try {
+            sections_.Find(number)->readRecord(in_);
+        } catch (const AppError& error) {
+            fault = error;
+        }
+        const RecordRead read = in_.FinishRecord();
+        // What stands after the record's last field on the line it ended on.
+        const bool endRecordAfter = !in_.AtLineStart() && EndRecordAhead(in_, sections_);
+        Lines taken = TakenLines(read);
+        taken.endRecord = taken.endRecord || (taken && !read.takenRecordLine && endRecordAfter);
+        const bool ranOn = !taken && !read.ranOn.tail.empty();
+        const Lines over =
+            ranOn ? ProjectFileFormat::RanOver(content_, read.ranOn, read.last.lastLine, read.end)
+                  : Lines{};
+        // A record that kept to its line, the end record after it there.
+        const bool joined = !taken && !ranOn &&
+                            ((read.last.endsLine && EndRecordGlued(read.last)) ||
+                             (ReadWhole(fault) && endRecordAfter));
+        const bool endRecordTaken = taken.endRecord || over.endRecord || joined;
+        endRecordMet_ = endRecordMet_ || endRecordTaken;
+
+        const std::string faultText = fault ? FaultText(*fault, read, section) : "";
+        std::string what;
+        if (taken) {
+            what = ReadDamage::RunsOn(taken, faultText);
+        } else if (joined) {
+            what = ReadDamage::JoinedToEndRecord(faultText);
+        } else if (fault) {
+            what = faultText + (ranOn ? ReadDamage::TextRunsOver(over) : "");
+        } else if (read.droppedTail || !marker.tail.empty()) {
+            // A text cut before its closing quote has taken what follows, up
+            // to the next quote.
+            what = std::string(ReadDamage::Wording(Kind::CharactersAfterClosingQuote)) +
+                   (ranOn ? ReadDamage::TextRunsOver(over) : "");
+        }
+        const bool toldBefore = line_.told;
+        if (what.empty()) {
+            applied_.Add(number, marker.line, content_.substr(read.begin, read.end - read.begin),
+                         read, skipped_);
+        } else {
+            const std::string named = RecordNames::Named(
+                what, marker.line, section, marker.endsLine ? "" : content_.substr(marker.next));
+            // Where the record took the end record, the file is whole though
+            // the record ran out of fields at its end.
+            const bool readOn = !fault || fault->number == ReadError::RecordSkipped ||
+                                (fault->number == ReadError::InputPastEndOfFile
+                                     ? endRecordTaken
+                                     : section.onError == OnError::AbandonRecord);
+            if (!readOn) {
+                // A file cut short inside a record after its end record is
+                // cut short all the same, but not before its end record.
+                throw AppError(fault->number == ReadError::InputPastEndOfFile && endRecordMet_
+                                   ? ReadError::PastEndAfterEndRecord
+                                   : fault->number,
+                               named);
+            }
+            Tell(named);
+        }
+        // Whatever the record left of the line it ended on is that line's:
+        // its own, or the last it took.
+        line_.record = true;
+        if (taken && !in_.AtLineStart()) {
+            line_ = LineAccount{read.last.firstLine, LineHolds::Other, true, read.takenRecordLine};
+        }
+        line_.told = line_.told || toldBefore;
+    }
+
+    // What a fault of the record read as `read` says: its item (or group)
+    // number missing where its first field stands empty on the marker's line.
+    static std::string FaultText(const AppError& fault, const RecordRead& read,
+                                 const SectionFormat& section) {
+        if (fault.number == ErrorNumber::TypeMismatch && read.fields == 1 &&
+            read.firstTakenLine == 0 && FieldSyntax::TrimBlanks(read.last.value).empty()) {
+            return std::string(ReadDamage::Wording(section.itemNumbers ? Kind::MissingItemNumber
+                                                                       : Kind::MissingGroupNumber));
+        }
+        return fault.description;
+    }
+
+    FieldReader& in_;
+    std::string_view content_;
+    const SectionTable& sections_;
+    SkippedRecords& skipped_;
+    AppliedRecords& applied_;
+    bool endRecordMet_ = false;
+    LineAccount line_;
+    // What the last line that held anything held, for a header written again.
+    LineHolds headerLineBefore_ = LineHolds::Other;
+};
+
+} // namespace
+
+void ReadProject(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
+                 AppliedRecords& applied) {
+    ProjectRead(in, sections, skipped, applied).Run();
+}
+
+} // namespace ProjectFileFormat
