@@ -1,0 +1,235 @@
+// File Open of project files whose records all stand whole, however their
+// lines and quotes were rearranged: every record is read, and a message says
+// only what stood where a save would not write it, each sentence true. And
+// files whose end record is missing or was taken into a text are told so.
+#include "ProjectFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LinesOfFields : public ExampleProjectTest {
+protected:
+    // Opens `content` as the file `path`.
+    void OpenBytes(const std::string& content) {
+        WriteBytes(path, content);
+        user.shown.clear();
+        Open(path);
+    }
+
+    // Every record was read: the first box whole, and a save writes the
+    // example back byte for byte.
+    void ExpectEveryRecordRead() {
+        EXPECT_EQ(site->TxtFileNumber->text(), "F-2207");
+        EXPECT_EQ(site->TxtDesigner->text(), "R. Keane");
+        SaveAs(Path("saved.twl"));
+        EXPECT_TRUE(FileBytes(Path("saved.twl")).toStdString() == example);
+    }
+
+    // The example's lines, each without its line end.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (size_t at = 0; at < example.size();) {
+            const size_t end = example.find("\r\n", at);
+            lines.push_back(example.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+
+    // The header, the eight site records, and `end` after them: a short
+    // project of the site alone.
+    std::string SiteOnly(const std::string& end) const {
+        std::string content;
+        const std::vector<std::string> lines = Lines();
+        for (size_t i = 0; i < 11; ++i) {
+            content += lines[i] + (i < 10 ? "\r\n" : "");
+        }
+        return content + end;
+    }
+};
+
+// `line` with every field that stands without quotes put in quotes, as a
+// spreadsheet or a script that quotes every field writes it.
+std::string EveryFieldQuoted(const std::string& line) {
+    std::string quoted;
+    size_t at = 0;
+    while (at <= line.size()) {
+        if (at < line.size() && line[at] == '"') {
+            const size_t close = line.find('"', at + 1);
+            quoted += line.substr(at, close + 1 - at);
+            at = close + 1;
+        } else {
+            const size_t end = std::min(line.find(',', at), line.size());
+            quoted += "\"" + line.substr(at, end - at) + "\"";
+            at = end;
+        }
+        if (at < line.size()) {
+            quoted += ',';
+        }
+        ++at;
+    }
+    return quoted;
+}
+
+const std::string LastRecord = "\"HEC14RIPRAP857982\",23,\"24.0\"";
+
+} // namespace
+
+// Files the read takes whole, each record where it stands, whatever line it
+// shares: they open silently, or say only what stood out of place.
+TEST_F(LinesOfFields, EveryRecordIsReadWhereverItsLineEnds) {
+    struct Case {
+        const char* what;
+        std::string content;
+        QStringList named; // none: opens silently, tied to its file
+    };
+    std::string oneLine;
+    std::string quoted;
+    for (const std::string& line : Lines()) {
+        oneLine += (oneLine.empty() ? "" : ",") + line;
+        quoted += EveryFieldQuoted(line) + "\r\n";
+    }
+    std::string headerOnOneLine = example;
+    headerOnOneLine.replace(0, std::string("\"TARNWELLSOFTWAREVSHACHS\"\r\n").size(),
+                            "\"TARNWELLSOFTWAREVSHACHS\",");
+    std::string endOnLastLine = example;
+    endOnLastLine.replace(endOnLastLine.find(LastRecord + "\r\n"), LastRecord.size() + 2,
+                          LastRecord + ",");
+    const QString joined = "A record joined on its line to the end record (line %1, section "
+                           "HEC14RIPRAP857982, item 23)";
+    for (const Case& c : std::vector<Case>{
+             {"the last record and the end record on one line after a comma",
+              endOnLastLine,
+              {joined.arg(1875)}},
+             {"the signature and the units on one line", headerOnOneLine, {}},
+             {"the whole file on one line, its lines joined by commas",
+              oneLine + "\r\n",
+              {joined.arg(1)}},
+             {"the whole file on one line without a line end", oneLine, {joined.arg(1)}},
+             {"every field quoted, numbers too", quoted, {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        OpenBytes(c.content);
+        if (c.named.isEmpty()) {
+            EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+            ExpectCurrentFile(path);
+        } else {
+            EXPECT_EQ(user.MessageTexts(), std::vector<QString>({SkippedMessage(path, c.named)}));
+            ExpectCurrentFile("");
+        }
+        ExpectEveryRecordRead();
+    }
+}
+
+// The last record of a short project and its end record on one line, after
+// a comma or glued to its closing quote as the file's last bytes: the end
+// record is there and every record was read.
+TEST_F(LinesOfFields, AnEndRecordJoinedToTheLastRecordIsTheEndRecord) {
+    const QString named = "A record joined on its line to the end record (line 11, section "
+                          "SITEIDINFO7438579, item 8)";
+    for (const std::string& end :
+         {std::string(",\"END_OF_FILE\"\r\n"), std::string("\"END_OF_FILE\""),
+          std::string(",\"end_of_file\"")}) {
+        SCOPED_TRACE(end);
+        OpenBytes(SiteOnly(end));
+        EXPECT_EQ(user.MessageTexts(), std::vector<QString>({SkippedMessage(path, {named})}));
+        EXPECT_EQ(site->TxtDesigner->text(), "R. Keane");
+        ExpectCurrentFile("");
+    }
+}
+
+// What stands outside any record is named by what it holds: characters after
+// an empty text's closing quote, a stray field, a record without its item
+// number.
+TEST_F(LinesOfFields, WhatALineLosesIsNamedByWhatItHolds) {
+    const std::string before = "\"SITEIDINFO7438579\",4,";
+    struct Case {
+        Change change;
+        QString named;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"characters after an empty text", before, "\"\"x\r\n" + before},
+              "Characters after a text's closing quote, which the read drops: \"x\" (line 7)"},
+             {{"a stray field after an empty text", before, "\"\",x\r\n" + before},
+              "A field that is no section's marker: \"x\" (line 7)"},
+             {{"characters after a text", before, "\"abc\"x\r\n" + before},
+              "A field that is no section's marker: \"abc\" (line 7)"},
+             {{"an empty item number", "\"SITEIDINFO7438579\",3,", "\"SITEIDINFO7438579\",,"},
+              "The item number is missing (line 6, section SITEIDINFO7438579)"},
+             {{"a group number missing", "\"[USGSMAVO1987DAQ]\",1,1,", "\"[USGSMAVO1987DAQ]\",,1,"},
+              "The group number is missing (line 46, section [USGSMAVO1987DAQ])"},
+         }) {
+        SCOPED_TRACE(c.change.what);
+        OpenExampleChanged(c.change.from, c.change.to);
+        ASSERT_EQ(user.MessageTexts().size(), 1u);
+        EXPECT_TRUE(user.MessageTexts()[0].contains(c.named)) << user.MessageTexts()[0].toStdString();
+        EXPECT_FALSE(user.MessageTexts()[0].contains("item )"));
+        ExpectCurrentFile("");
+    }
+}
+
+// The header's lines are known by what they hold, each read on its own.
+TEST_F(LinesOfFields, AHeaderLineKnownByWhatItHoldsOpensSilently) {
+    const std::string signature = "\"TARNWELLSOFTWAREVSHACHS\"\r\n";
+    for (const Change& c : std::vector<Change>{
+             {"a units line that holds the signature too", signature + "\"ENGLISHUNITS\"",
+              signature + "\"TARNWELLSOFTWAREVSHACHS ENGLISHUNITS\""},
+             {"a signature line that lost its closing quote", signature,
+              "\"TARNWELLSOFTWAREVSHACHS\r\n"},
+         }) {
+        SCOPED_TRACE(c.what);
+        OpenExampleChanged(c.from, c.to);
+        EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+        ExpectCurrentFile(path);
+        ExpectEveryRecordRead();
+    }
+}
+
+// A record's text that spells the end record is its text, and a text that
+// lost its closing quote ran on into the end record rather than took it: the
+// message says which, and whether the file is whole.
+TEST_F(LinesOfFields, TheEndRecordIsToldOnlyWhereItStands) {
+    const QString cut = " is incomplete: it ends before its end record.";
+    const QString untied = "the project is no longer tied to the file: File Save will ask for a "
+                           "file name.";
+    struct Case {
+        const char* what;
+        std::string content;
+        QString message;
+    };
+    const std::string spelt = "\"SITEIDINFO7438579\",8,\"END_OF_FILE\"\r\n";
+    std::string cutBefore = SiteOnly("");
+    cutBefore = cutBefore.substr(0, cutBefore.rfind("\"SITEIDINFO7438579\",7,"));
+    const std::string riprap = "\"HEC14RIPRAP857982\",13,\"491\"";
+    std::string runOn = example.substr(0, example.find(riprap)) + "\"HEC14RIPRAP857982\",13,\"491";
+    for (const Case& c : std::vector<Case>{
+             {"a file cut after a text that spells the end record",
+              SiteOnly("").substr(0, SiteOnly("").rfind("\"SITEIDINFO7438579\",8,")) + spelt,
+              "The file " + path + cut + "\n\nThe windows hold only what was read before, and " +
+                  untied},
+             {"the same, the record before it cut short",
+              cutBefore + "\"SITEIDINFO7438579\",7\r\n" + spelt,
+              "The file " + path + cut + "\n\nThe windows hold only what was read before, and " +
+                  untied +
+                  "\n\nBefore that, 1 of its records would be lost or changed by a save:\nA "
+                  "record that reads on past its line end and takes line 11 with it (line 10, "
+                  "section SITEIDINFO7438579, item 7)"},
+             {"a text that lost its closing quote, the end record on the next line",
+              SiteOnly("").substr(0, SiteOnly("").size() - 1) + "\r\n\"END_OF_FILE\"\r\n",
+              SkippedMessage(path, {"Characters after a text's closing quote, which the read "
+                                    "drops; the text runs on to line 12, the end record (line "
+                                    "11, section SITEIDINFO7438579, item 8)"})},
+             {"the same in a record whose fields run out at the file's end",
+              runOn + "\r\n\"END_OF_FILE\"\r\n",
+              SkippedMessage(path, {"Input past end of file; the text runs on to line 1870, the "
+                                    "end record (line 1869, section HEC14RIPRAP857982, item "
+                                    "13)"})},
+         }) {
+        SCOPED_TRACE(c.what);
+        OpenBytes(c.content);
+        EXPECT_EQ(user.MessageTexts(), std::vector<QString>({c.message}));
+        ExpectCurrentFile("");
+    }
+}
