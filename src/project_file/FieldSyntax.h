@@ -4,8 +4,8 @@
 #include <string_view>
 
 // The characters that bound a project file's fields, shared by FieldReader
-// and by RecordFields, which splits records again as FieldReader did. Inline,
-// as they run for every character of a file.
+// and by what tells lines by their fields. Inline, as they run for every
+// character of a file.
 namespace FieldSyntax {
 
 // Blanks before a field, and after an unquoted one, are not part of it.
