@@ -8,6 +8,7 @@
 #include "project_file/RecordNames.h"
 #include "project_file/Tools.h"
 
+#include <functional>
 #include <optional>
 
 namespace ProjectFileFormat {
@@ -129,8 +130,10 @@ private:
         bool record = false;
     };
 
-    void Tell(const std::string& message) {
-        skipped_.Add([&message] { return message; });
+    // Counts what `name` names, a message made only for the first few, and
+    // marks its line told.
+    void Tell(const std::function<std::string()>& name) {
+        skipped_.Add(name);
         line_.told = true;
     }
 
@@ -184,8 +187,10 @@ private:
             // characters after its closing quote.
             endRecordMet_ = true;
             if (!field.tail.empty()) {
-                Tell(ReadDamage::WithText(Kind::CharactersAfterEndRecord, Shown(field.tail)) +
-                     ReadDamage::OnLine(field.line));
+                Tell([&] {
+                    return ReadDamage::WithText(Kind::CharactersAfterEndRecord, Shown(field.tail)) +
+                           ReadDamage::OnLine(field.line);
+                });
             }
             return;
         case LineHolds::Signature:
@@ -209,8 +214,10 @@ private:
             line_.told = true;
             return;
         }
-        Tell(ReadDamage::WithText(Kind::RepeatedHeaderLine, Shown(field.value)) + TextRanOn(field) +
-             ReadDamage::OnLine(field.line));
+        Tell([&] {
+            return ReadDamage::WithText(Kind::RepeatedHeaderLine, Shown(field.value)) +
+                   TextRanOn(field) + ReadDamage::OnLine(field.line);
+        });
     }
 
     Lines RanOver(const FileField& field) const {
@@ -226,9 +233,11 @@ private:
     // its line, with the end record that stands joined to that line.
     void TellStray(const FileField& field) {
         if (const int number = field.place == 0 ? InAnotherCase(field) : 0) {
-            Tell(RecordNames::Named(
-                ReadDamage::WithText(Kind::MarkerInAnotherCase, Shown(field.value)), field.line,
-                Section(number), field.endsLine ? "" : content_.substr(field.next)));
+            Tell([&] {
+                return RecordNames::Named(
+                    ReadDamage::WithText(Kind::MarkerInAnotherCase, Shown(field.value)), field.line,
+                    Section(number), field.endsLine ? "" : content_.substr(field.next));
+            });
             return;
         }
         // On a record's line, what follows is the record's.
@@ -240,20 +249,20 @@ private:
         if (blank && (field.quoted ? field.tail : value).empty()) {
             return; // an empty text with the end record glued to it
         }
-        std::string what;
-        try {
-            what = blank
-                       ? ReadDamage::WithText(Kind::CharactersAfterClosingQuote, Shown(field.tail))
-                       : ReadDamage::WithText(Kind::NoMarker, Shown(value));
-        } catch (const AppError& error) {
-            Tell(error.description + ReadDamage::OnLine(field.line));
-            return;
-        }
-        std::string note = TextRanOn(field);
-        if (note.empty() && endRecord) {
-            note = ReadDamage::EndRecordJoinedNote();
-        }
-        Tell(what + note + ReadDamage::OnLine(field.line));
+        Tell([&] {
+            try {
+                const std::string what =
+                    blank
+                        ? ReadDamage::WithText(Kind::CharactersAfterClosingQuote, Shown(field.tail))
+                        : ReadDamage::WithText(Kind::NoMarker, Shown(value));
+                const std::string ranOn = TextRanOn(field);
+                return what +
+                       (ranOn.empty() && endRecord ? ReadDamage::EndRecordJoinedNote() : ranOn) +
+                       ReadDamage::OnLine(field.line);
+            } catch (const AppError& error) {
+                return error.description + ReadDamage::OnLine(field.line);
+            }
+        });
     }
 
     // The lines after its own that the record read as `read` took: the
@@ -312,13 +321,14 @@ private:
             what = std::string(ReadDamage::Wording(Kind::CharactersAfterClosingQuote)) +
                    (ranOn ? ReadDamage::TextRunsOver(over) : "");
         }
-        const bool toldBefore = line_.told;
         if (what.empty()) {
             applied_.Add(number, marker.line, content_.substr(read.begin, read.end - read.begin),
                          read, skipped_);
         } else {
-            const std::string named = RecordNames::Named(
-                what, marker.line, section, marker.endsLine ? "" : content_.substr(marker.next));
+            const auto named = [&] {
+                return RecordNames::Named(what, marker.line, section,
+                                          marker.endsLine ? "" : content_.substr(marker.next));
+            };
             // Where the record took the end record, the file is whole though
             // the record ran out of fields at its end.
             const bool readOn = !fault || fault->number == ReadError::RecordSkipped ||
@@ -331,7 +341,7 @@ private:
                 throw AppError(fault->number == ReadError::InputPastEndOfFile && endRecordMet_
                                    ? ReadError::PastEndAfterEndRecord
                                    : fault->number,
-                               named);
+                               named());
             }
             Tell(named);
         }
@@ -341,7 +351,6 @@ private:
         if (taken && !in_.AtLineStart()) {
             line_ = LineAccount{read.last.firstLine, LineHolds::Other, true, read.takenRecordLine};
         }
-        line_.told = line_.told || toldBefore;
     }
 
     // What a fault of the record read as `read` says: its item (or group)
