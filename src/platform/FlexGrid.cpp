@@ -453,7 +453,7 @@ int FlexGrid::ClipLastFilledRow(const QString& text) const {
     return -1;
 }
 
-bool FlexGrid::SetClip(const QString& text) {
+std::optional<TextBoxes::PasteFault> FlexGrid::SetClip(const QString& text) {
     struct Paste {
         int row;
         int col;
@@ -468,18 +468,18 @@ bool FlexGrid::SetClip(const QString& text) {
             if (ColReadOnly(range.left + j)) {
                 continue;
             }
-            std::optional<QString> taken = TextBoxes::TakenOfPaste(cells[j]);
-            if (!taken) {
-                return false;
+            TextBoxes::PasteTaken taken = TextBoxes::TakenOfPaste(cells[j]);
+            if (taken.refused) {
+                return taken.refused;
             }
-            pastes.push_back({range.top + i, range.left + j, std::move(*taken)});
+            pastes.push_back({range.top + i, range.left + j, std::move(taken.text)});
         }
     }
     const QSignalBlocker hold = HoldCellSignals();
     for (const Paste& paste : pastes) {
         SetCellText(paste.row, paste.col, paste.text);
     }
-    return true;
+    return std::nullopt;
 }
 
 void FlexGrid::RemoveItem(int row) {

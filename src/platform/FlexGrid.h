@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataTextWidths.h"
+#include "platform/TextBoxes.h"
 
 #include <QColor>
 #include <QPoint>
@@ -169,10 +170,9 @@ public:
     // other programs pastes as it looks. Text beyond the last row or column is
     // dropped: a paste never adds rows or columns. Each cell takes its text
     // as a text box takes a paste (TextBoxes::TakenOfPaste): cut to the
-    // longest text a box keeps; when a text so cut still does not fit a field
-    // of the project file, the paste is refused whole, nothing is written and
-    // the result is false.
-    bool SetClip(const QString& text);
+    // longest text a box keeps; when a box would refuse a cell's text, the
+    // paste is refused whole, nothing is written and the result is why.
+    std::optional<TextBoxes::PasteFault> SetClip(const QString& text);
 
     // The grid row on which SetClip would put the last line of the text that
     // holds more than blanks and tabs; -1 when no line does.

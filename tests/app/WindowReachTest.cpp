@@ -337,7 +337,8 @@ TEST_F(WindowReach, TheLongestTextsInTheGridsKeepEveryControlInSight) {
     for (const Typed& t : typed) {
         const int first = t.grid->FixedCols();
         t.grid->SetSelection(t.row, first, t.row, first);
-        ASSERT_TRUE(t.grid->SetClip(QStringList(t.grid->Cols() - first, longest).join(u'\t')));
+        ASSERT_EQ(t.grid->SetClip(QStringList(t.grid->Cols() - first, longest).join(u'\t')),
+                  std::nullopt);
     }
     culvert.GrdDesignQs->SetTextMatrix(1, 1, longest);
     culvert.CmdComputeAllResults->click();

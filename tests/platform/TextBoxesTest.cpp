@@ -150,6 +150,11 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
     const QString pastedRefusal = "The pasted text holds double quotes that, saved as two "
                                   "apostrophes each, take it past the 65536 characters a box "
                                   "keeps. Nothing was pasted.";
+    const QString firstCharacterRefusal = "The pasted text begins with a character too long for "
+                                          "what is left of the 65536 characters a box keeps. "
+                                          "Nothing was pasted.";
+    // One character of 70,001 UTF-16 units: "e" and 70,000 combining accents.
+    const QString longCharacter = "e" + QString(70000, u'\u0301');
     struct Pasted {
         const char* what;
         QString clip;
@@ -207,6 +212,26 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
               Limit - 3,
               Letters(Limit - 3) + Emoji,
               {}},
+             // A cut between characters would leave nothing of these.
+             {"one character longer than a box",
+              longCharacter,
+              "Orlen",
+              {},
+              {},
+              firstCharacterRefusal},
+             {"one character longer than a box, then letters",
+              longCharacter + "abc",
+              "Orlen",
+              {},
+              {},
+              firstCharacterRefusal},
+             {"an emoji where one unit is left",
+              Emoji,
+              Letters(Limit - 1),
+              Limit - 1,
+              {},
+              firstCharacterRefusal},
+             {"a letter beside a full box", "x", Letters(Limit), 0, {}, firstCharacterRefusal},
              {"a letter beside a box full of quotes",
               "x",
               Quotes(Limit / 2),
@@ -219,7 +244,9 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
         SCOPED_TRACE(c.what);
         // What a grid cell takes of a paste is what a box takes.
         if (!c.cursor) {
-            EXPECT_TRUE(TextBoxes::TakenOfPaste(c.clip) == c.after);
+            const TextBoxes::PasteTaken taken = TextBoxes::TakenOfPaste(c.clip);
+            EXPECT_EQ(taken.refused.has_value(), !c.after);
+            EXPECT_TRUE(taken.text == c.after.value_or(QString()));
         }
         QApplication::clipboard()->setText(c.clip);
         for (const auto& [way, paste] : PasteWays) {
