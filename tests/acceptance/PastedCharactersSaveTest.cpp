@@ -1,8 +1,11 @@
 #include "ProjectFixture.h"
+#include "outlet_protection/frmNEPlungeBasin.h"
 #include "platform/FieldLimit.h"
+#include "riprap_basin/frmHec14RipRap.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -134,6 +137,32 @@ TEST_F(PastedCharacters, APasteIsTakenAndSavedInWholeCharacters) {
             "\"" + QString(c.taken.value_or("before")).replace(u'"', QString("''")) + "\"";
         EXPECT_EQ(saved.count(field), 3);
     }
+}
+
+// The results of the HEC-14 basin and the plunge basin stand in read-only
+// boxes, which Save writes and the reports print: no paste key changes one.
+TEST_F(PastedCharacters, NoPasteKeyChangesAComputedResult) {
+    windows->riprapBasin->cmdCompute->click();
+    windows->plungeBasin->cmdCompute->click();
+    ASSERT_TRUE(user.shown.empty());
+    QApplication::clipboard()->setText("pasted");
+    int results = 0;
+    for (QLineEdit* box : main->findChildren<QLineEdit*>()) {
+        if (!box->isReadOnly()) {
+            continue;
+        }
+        const QString result = box->text();
+        results += result.isEmpty() ? 0 : 1;
+        for (const QKeyCombination key :
+             {Qt::ControlModifier | Qt::Key_V, Qt::ShiftModifier | Qt::Key_Insert}) {
+            box->selectAll();
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            EXPECT_EQ(box->text(), result) << box->window()->windowTitle().toStdString();
+        }
+    }
+    // The basin's width and d-50, and the plunge basin's results.
+    EXPECT_GE(results, 4);
+    EXPECT_TRUE(user.shown.empty());
 }
 
 } // namespace

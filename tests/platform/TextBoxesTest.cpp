@@ -107,12 +107,19 @@ void PasteFromTheMenu(QLineEdit& box) {
     menu->close();
 }
 
-const std::vector<std::pair<const char*, std::function<void(QLineEdit&)>>> PasteWays = {
+using PasteWay = std::pair<const char*, std::function<void(QLineEdit&)>>;
+
+const std::vector<PasteWay> PasteKeys = {
     {"Ctrl+V", [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); }},
     {"Shift+Insert",
      [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); }},
-    {"the box's menu", PasteFromTheMenu},
 };
+
+const std::vector<PasteWay> PasteWays = [] {
+    std::vector<PasteWay> ways = PasteKeys;
+    ways.emplace_back("the box's menu", PasteFromTheMenu);
+    return ways;
+}();
 
 // A key that would take the text past what a field holds is refused, without
 // a word, and so is a character of two UTF-16 units where one is left.
@@ -265,6 +272,22 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
             EXPECT_TRUE(box.hasFocus());
         }
     }
+}
+
+// A read-only box shows what the program computed, which Save writes and the
+// report prints: no paste key changes it, and none says a word (its menu
+// offers no Paste).
+TEST_F(TextBoxesTest, NoPasteReachesAReadOnlyBox) {
+    box.setText("1.25");
+    box.setReadOnly(true);
+    QApplication::clipboard()->setText("pasted");
+    for (const auto& [way, paste] : PasteKeys) {
+        SCOPED_TRACE(way);
+        box.selectAll();
+        paste(box);
+        ExpectText(box, "1.25");
+    }
+    EXPECT_TRUE(user.shown.empty());
 }
 
 // A paste stays a step of its own for Undo, apart from the typing before it.
