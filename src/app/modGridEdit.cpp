@@ -53,8 +53,8 @@ void PasteClipboard(FlexGrid& grid) {
                              .arg(lastRow));
         return;
     }
-    if (!grid.SetClip(text)) {
-        Dialogs::Message(TextBoxes::PasteRefusal("A cell of the pasted text", "cell"));
+    if (const std::optional<TextBoxes::PasteFault> fault = grid.SetClip(text)) {
+        Dialogs::Message(TextBoxes::PasteRefusal(*fault, "A cell of the pasted text", "cell"));
     }
 }
 

@@ -33,7 +33,7 @@ void mnuEditPaste_Click();
 // here, the owning window validates them when it computes. A grid of fixed
 // row count refuses, with a message and unchanged, text whose filled lines
 // would fall past its last row; any grid so refuses text that SetClip
-// refuses, whose double quotes take a cell text past what a project file holds.
+// refuses, a cell of which a box would refuse (TextBoxes::PasteFault).
 void PasteClipboard(FlexGrid& grid);
 // "Insert Rows": the Insert New Rows dialog for EditGrid.
 void mnuEditInsertRows_Click();

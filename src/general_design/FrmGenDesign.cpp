@@ -202,33 +202,52 @@ void FrmGenDesign::SetPrintReport(std::function<void()> print) {
 
 void FrmGenDesign::Initialize() {
     PlaceTwips(0, 0, ClientWidthTwips(), ClientHeightTwips());
-    FraDesignQs->setFixedHeight(Screen::TwipsToPixelsY(3600));
 
     CulvertInputs::FillLists(Controls());
     OptBarrelSize[0]->setChecked(true);
     SetSizeInputMethods();
     InitializeDesignQTWGrid();
-    // The frame holds every row of its grid, however tall the screen font makes them.
-    FraDesignQs->setFixedHeight(std::max(FraDesignQs->height(), GrdDesignQs->geometry().bottom() +
-                                                                    Screen::TwipsToPixelsY(120)));
     InitializeAllResultsGrid();
     FitDesignGridToColumns();
-    // The results grid takes the room the frame gives; the rest stands fixed.
-    KeepLeastLayout([] {});
+    // The results grid takes the room the frame gives; the design grid the
+    // room its frame leaves beside the buttons and boxes; the rest stands fixed.
+    KeepLeastLayout([this] { FitDesignGridToColumns(); });
     connect(GrdDesignQs, &FlexGrid::ColumnWidthsChanged, this,
             [this] { FitDesignGridToColumns(); });
 }
 
+void FrmGenDesign::resizeEvent(QResizeEvent* event) {
+    ToolWindow::resizeEvent(event);
+    FitDesignGridToColumns();
+}
+
 void FrmGenDesign::FitDesignGridToColumns() {
+    // The buttons and boxes keep their distance from the grid, as far from the
+    // frame's right as the grid from its left: the grid has the rest, and
+    // scrolls sideways to columns wider than that.
+    const int margin = GrdDesignQs->x();
+    const int gap = Screen::TwipsToPixelsX(300);
+    int besideRight = 0;
+    for (QWidget* control : FraDesignQs->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != GrdDesignQs) {
+            besideRight = std::max(besideRight, control->geometry().right() + 1);
+        }
+    }
+    const int beside = besideRight - CmdGetVRCQs->x();
+    GrdDesignQs->SetWidthRoomTwips(
+        Screen::PixelsToTwipsX(FraDesignQs->width() - 2 * margin - gap - beside));
     GrdDesignQs->FitToContents();
-    // The grid's width follows its font and its numbers; the buttons and boxes
-    // keep their distance from it.
-    int shift = GrdDesignQs->geometry().right() + Screen::TwipsToPixelsX(300) - CmdGetVRCQs->x();
+    int shift = GrdDesignQs->geometry().right() + gap - CmdGetVRCQs->x();
     for (QWidget* control : FraDesignQs->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != GrdDesignQs) {
             control->move(control->x() + shift, control->y());
         }
     }
+    // The frame holds every row of its grid, however tall the screen font
+    // makes them, and the scroll bar under them.
+    FraDesignQs->setFixedHeight(
+        std::max(Screen::TwipsToPixelsY(3600),
+                 GrdDesignQs->geometry().bottom() + Screen::TwipsToPixelsY(120)));
 }
 
 void FrmGenDesign::StartUp() {

@@ -150,6 +150,9 @@ public:
     FlexGrid* GrdAllResults;
     QPushButton* CmdComputeAllResults;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // The culvert block's controls, for the logic the design windows share.
     CulvertInputControls Controls() const;
@@ -161,8 +164,8 @@ private:
     void BuildDesignQsFrame();
     void BuildCulvertFrame();
     void BuildResultsFrame();
-    // The design discharge grid as wide as its columns show now, the controls
-    // beside it at their distance from it.
+    // The design discharge grid as wide as its columns show now, within the
+    // room its frame has, the controls beside it at their distance from it.
     void FitDesignGridToColumns();
 
     std::array<const FlexGrid*, 3> qSources_{};

@@ -398,7 +398,12 @@ void FrmDropInletDesign::LayOut() {
     const double rcpTop = rcpLabelTop + LabelHeight + 50;
     Place(GrdRCP, 50, rcpTop, barrelsWidth - 150, barrelsHeight - rcpTop - Gap);
 
-    // The weir grid shows all its rows; the button and the result stand below it.
+    // The weir grid shows all its rows, within the frame that the window's
+    // width gives it, and scrolls sideways to wider columns; the button and
+    // the result stand below it.
+    const double weirLeft = barrelsWidth + Gap;
+    const double weirFrameWidth = std::max(innerWidth - weirLeft - Gap, 5700.0);
+    GrdWeirCalc->SetWidthRoomTwips(weirFrameWidth - 2 * Screen::PixelsToTwipsX(GrdWeirCalc->x()));
     GrdWeirCalc->FitToContents();
     const double weirBottom = TopTwips(GrdWeirCalc) + HeightTwips(GrdWeirCalc);
     Place(CmdWeirClac, 1350, weirBottom + Gap, 2200, 330);
@@ -406,11 +411,9 @@ void FrmDropInletDesign::LayOut() {
     Place(LblWeirWeirLengthCalc, 3200, weirBottom + 550, 2000, LabelHeight);
 
     // The frame holds the whole weir grid, as far from its right as from its left.
-    const double weirLeft = barrelsWidth + Gap;
     const double weirGridExtent =
         Screen::PixelsToTwipsX(2 * GrdWeirCalc->x() + GrdWeirCalc->width());
-    Place(FraMEWL, weirLeft, barrelsTop,
-          std::max({innerWidth - weirLeft - Gap, 5700.0, weirGridExtent}), barrelsHeight);
+    Place(FraMEWL, weirLeft, barrelsTop, std::max(weirFrameWidth, weirGridExtent), barrelsHeight);
 }
 
 void FrmDropInletDesign::StartUp() {

@@ -453,7 +453,7 @@ int FlexGrid::ClipLastFilledRow(const QString& text) const {
     return -1;
 }
 
-bool FlexGrid::SetClip(const QString& text) {
+std::optional<TextBoxes::PasteFault> FlexGrid::SetClip(const QString& text) {
     struct Paste {
         int row;
         int col;
@@ -468,18 +468,18 @@ bool FlexGrid::SetClip(const QString& text) {
             if (ColReadOnly(range.left + j)) {
                 continue;
             }
-            std::optional<QString> taken = TextBoxes::TakenOfPaste(cells[j]);
-            if (!taken) {
-                return false;
+            TextBoxes::PasteTaken taken = TextBoxes::TakenOfPaste(cells[j]);
+            if (taken.refused) {
+                return taken.refused;
             }
-            pastes.push_back({range.top + i, range.left + j, std::move(*taken)});
+            pastes.push_back({range.top + i, range.left + j, std::move(taken.text)});
         }
     }
     const QSignalBlocker hold = HoldCellSignals();
     for (const Paste& paste : pastes) {
         SetCellText(paste.row, paste.col, paste.text);
     }
-    return true;
+    return std::nullopt;
 }
 
 void FlexGrid::RemoveItem(int row) {
@@ -591,7 +591,41 @@ int FlexGrid::ShownWidth(int col) const {
     const int designed = columns_[static_cast<size_t>(col)].designedWidth;
     const int widest = dataWidths_.Widest(col);
     // A column of empty data cells keeps its designed width.
-    return widest > 0 ? std::max(designed, ColumnWidthFor(col, widest)) : designed;
+    if (widest == 0) {
+        return designed;
+    }
+    int needed = ColumnWidthFor(col, widest);
+    // A column wider than what shows of it would keep the grid's other
+    // columns and its window's other controls out of sight for one text.
+    if (const std::optional<int> room = RoomWidth()) {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        needed = std::min(needed, *room - 2 * frameWidth() - bar);
+    }
+    return std::max(designed, needed);
+}
+
+std::optional<int> FlexGrid::RoomWidth() const {
+    switch (room_) {
+    case Room::OwnWidth:
+        // A hidden grid's width is not yet the one its window lays it out at.
+        if (isVisible()) {
+            return width();
+        }
+        break;
+    case Room::Set:
+        return std::max(roomWidth_, DesignedWidth());
+    case Room::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+int FlexGrid::DesignedWidth() const {
+    int width = 2 * frameWidth();
+    for (const ColumnFormat& column : columns_) {
+        width += column.designedWidth;
+    }
+    return width;
 }
 
 void FlexGrid::ShowWidths() {
@@ -756,8 +790,24 @@ double FlexGrid::ColumnsWidthTwips() const {
     return Screen::PixelsToTwipsX(ContentWidth());
 }
 
+void FlexGrid::SetWidthRoomTwips(double twips) {
+    room_ = Room::Set;
+    roomWidth_ = Screen::TwipsToPixelsX(twips);
+    ShowWidths();
+}
+
 void FlexGrid::FitToContents() {
-    resize(ContentWidth() + 2 * frameWidth(), ContentHeight() + 2 * frameWidth());
+    if (room_ == Room::OwnWidth) {
+        // The grid's width follows its columns: it cannot bound them.
+        room_ = Room::None;
+        ShowWidths();
+    }
+    const int border = 2 * frameWidth();
+    const int whole = ContentWidth() + border;
+    const int width = std::min(whole, RoomWidth().value_or(whole));
+    const int bar =
+        width < whole ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    resize(width, ContentHeight() + border + bar);
 }
 
 FrozenSections FlexGrid::FrozenRows() const {
@@ -801,6 +851,20 @@ void FlexGrid::updateGeometries() {
     CountDataSections(*verticalScrollBar(), FrozenRows(), row);
     CountDataSections(*horizontalScrollBar(), FrozenCols(), col);
     KeepHeadingsInView();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    if (room_ == Room::OwnWidth) {
+        ShowWidths();
+    }
+}
+
+void FlexGrid::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    if (room_ == Room::OwnWidth) {
+        ShowWidths();
+    }
 }
 
 void FlexGrid::scrollContentsBy(int dx, int dy) {

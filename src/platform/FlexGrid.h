@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataTextWidths.h"
+#include "platform/TextBoxes.h"
 
 #include <QColor>
 #include <QPoint>
@@ -43,12 +44,15 @@ class FrozenSections;
 // - A left click on a data cell moves the cursor there; windows that act on a
 //   click connect to QTableWidget::cellClicked(row, column).
 // - Column widths: each column has the width the window designed for it, with
-//   SetColWidthTwips or with AutoSize, which fits it to its headings. Data
-//   cells never cut their text: a column shows the larger of its designed
-//   width and what its widest data text needs now, so it widens as soon as a
-//   text written or typed into a data cell needs it and comes back down when
-//   that text is shortened or cleared or its row goes. Heading rows keep the
-//   designed width. ColumnWidthsChanged tells when a column's width changes.
+//   SetColWidthTwips or with AutoSize, which fits it to its headings. A data
+//   cell cuts its text only where the grid could not show it anyway: a column
+//   shows the larger of its designed width and what its widest data text
+//   needs now, up to the inside of the grid at its room (SetWidthRoomTwips),
+//   so it widens as soon as a text written or typed into a data cell needs it
+//   and comes back down when that text is shortened or cleared or its row
+//   goes; a grid whose columns then pass its width scrolls sideways to every
+//   one. Heading rows keep the designed width. ColumnWidthsChanged tells when
+//   a column's width changes.
 // - A grid that has no current cell when it takes the keyboard focus, or a key,
 //   makes its first data cell current (in a typed grid the first one that takes
 //   typing), so that a grid reached with Tab answers the keys at once.
@@ -166,10 +170,9 @@ public:
     // other programs pastes as it looks. Text beyond the last row or column is
     // dropped: a paste never adds rows or columns. Each cell takes its text
     // as a text box takes a paste (TextBoxes::TakenOfPaste): cut to the
-    // longest text a box keeps; when a text so cut still does not fit a field
-    // of the project file, the paste is refused whole, nothing is written and
-    // the result is false.
-    bool SetClip(const QString& text);
+    // longest text a box keeps; when a box would refuse a cell's text, the
+    // paste is refused whole, nothing is written and the result is why.
+    std::optional<TextBoxes::PasteFault> SetClip(const QString& text);
 
     // The grid row on which SetClip would put the last line of the text that
     // holds more than blanks and tabs; -1 when no line does.
@@ -244,7 +247,17 @@ public:
     double ClientHeightTwips() const;
     // The sum of the widths the columns show.
     double ColumnsWidthTwips() const;
-    // Sizes the grid so that every row and column shows without scroll bars.
+    // The widest the window lets the grid be: FitToContents makes it no wider,
+    // and a data text widens its column no further than the inside of the
+    // grid at that width, less a vertical scroll bar. A room narrower than
+    // the designed columns need counts as wide as they need. Until a window
+    // sets one, the room is the grid's own width once it shows, which it
+    // follows as the grid is resized; a grid fitted first (FitToContents) has
+    // none, and its columns widen to their texts however wide.
+    void SetWidthRoomTwips(double twips);
+    // Sizes the grid so that every row and column shows without scroll bars,
+    // no wider than its room; a grid whose columns pass its room scrolls
+    // sideways, every row shown above the scroll bar.
     void FitToContents();
     // Height of a text in the grid's font, one line per line break.
     double TextHeightTwips(const QString& text) const;
@@ -283,6 +296,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
@@ -372,8 +387,14 @@ private:
     void ShowWhole(int row, int col, const QString& text);
     // Measures every data text again, after a change of font or heading rows.
     void MeasureDataTexts();
-    // The larger of the column's designed width and what its data need.
+    // The larger of the column's designed width and what its data need, up to
+    // what the grid shows of a column at its room.
     int ShownWidth(int col) const;
+    // The grid's room in pixels (SetWidthRoomTwips); none, for a grid fitted
+    // to its columns without one.
+    std::optional<int> RoomWidth() const;
+    // The width the grid needs for its designed columns, border included.
+    int DesignedWidth() const;
     // Gives every column the width it should show.
     void ShowWidths();
     CellTextWidths& TextWidths();
@@ -386,6 +407,11 @@ private:
     // headings, and draws the headings over them where they scrolled.
     void KeepHeadingsInView();
 
+    // How the grid's room is known: its own width, one the window set (in
+    // pixels), or none, for a grid fitted to its columns before any was set.
+    enum class Room { OwnWidth, Set, None };
+    Room room_ = Room::OwnWidth;
+    int roomWidth_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 0;
     bool fixedRowCount_ = false;

@@ -68,24 +68,26 @@ QString KeptOfPaste(const QLineEdit& box) {
 // A paste into `box` from the clipboard or, on X11, the mouse selection.
 void Paste(QLineEdit& box, QClipboard::Mode mode, const QString& holder) {
     const QString clip = QGuiApplication::clipboard()->text(mode);
-    const std::optional<QString> taken = TakenOfPaste(clip, KeptOfPaste(box));
-    if (!taken) {
+    const PasteTaken taken = TakenOfPaste(clip, KeptOfPaste(box));
+    if (taken.refused) {
         // The message box takes the keyboard, and a cell's editor closes
         // then, keeping what was typed into the cell.
         const QPointer<QLineEdit> refused(&box);
-        const QString pasted = TakenOfPaste(clip)
-                                   ? QString("With the pasted text, the %1's text").arg(holder)
-                                   : QString("The pasted text");
-        Dialogs::Message(PasteRefusal(pasted, holder));
+        // Double quotes that fit alone are too many beside the box's text.
+        const QString pasted =
+            *taken.refused == PasteFault::DoubleQuotes && !TakenOfPaste(clip).refused
+                ? QString("With the pasted text, the %1's text").arg(holder)
+                : QString("The pasted text");
+        Dialogs::Message(PasteRefusal(*taken.refused, pasted, holder));
         if (refused && refused->isVisible()) {
             refused->setFocus();
         }
-    } else if (mode == QClipboard::Clipboard && taken->size() == clip.size()) {
+    } else if (mode == QClipboard::Clipboard && taken.text.size() == clip.size()) {
         // Qt's own paste, which keeps the paste apart from the typing around
         // it for Undo.
         box.paste();
     } else {
-        box.insert(*taken);
+        box.insert(taken.text);
     }
 }
 
@@ -166,18 +168,24 @@ bool FitsAField(const QString& text) {
     return StoredLength(text) <= FieldLimit::MaxLength;
 }
 
-std::optional<QString> TakenOfPaste(const QString& text, const QString& kept) {
+PasteTaken TakenOfPaste(const QString& text, const QString& kept) {
     QString taken = CutBetweenCharacters(text, MaxLength - kept.size());
-    if (StoredLength(kept) + StoredLength(taken) > FieldLimit::MaxLength) {
-        return std::nullopt;
+    if (taken.isEmpty() && !text.isEmpty()) {
+        return {{}, PasteFault::FirstCharacter};
     }
-    return taken;
+    if (StoredLength(kept) + StoredLength(taken) > FieldLimit::MaxLength) {
+        return {{}, PasteFault::DoubleQuotes};
+    }
+    return {std::move(taken), std::nullopt};
 }
 
-QString PasteRefusal(const QString& pasted, const QString& holder) {
-    return QString("%1 holds double quotes that, saved as two apostrophes each, take it past the "
-                   "%2 characters a %3 keeps. Nothing was pasted.")
-        .arg(pasted, QString::number(FieldLimit::MaxLength), holder);
+QString PasteRefusal(PasteFault fault, const QString& pasted, const QString& holder) {
+    const QString why = fault == PasteFault::FirstCharacter
+                            ? "begins with a character too long for what is left of"
+                            : "holds double quotes that, saved as two apostrophes each, take it "
+                              "past";
+    return QString("%1 %2 the %3 characters a %4 keeps. Nothing was pasted.")
+        .arg(pasted, why, QString::number(FieldLimit::MaxLength), holder);
 }
 
 void HoldToFieldLimit(QWidget& widget, const QString& holder) {

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -83,11 +84,25 @@ void ToolWindow::PlaceTwips(double left, double top, double width, double height
 
 void ToolWindow::FitFrameToContent() {
     scroller_->Refresh();
-    const QSize decorations = FrameDecorations();
+    const QSize inside =
+        frame_->mdiArea() ? scroller_->SizeShowing(AreaRoom()) : scroller_->sizeHint();
+    // From where the window was put, not where a wider content pushed it: a
+    // content that shrinks back brings the window back.
+    PlaceWanted(QRect(wanted_.topLeft(), inside + FrameDecorations()));
+}
+
+QSize ToolWindow::AreaRoom() const {
     QMdiArea* area = frame_->mdiArea();
-    const QSize inside = area ? scroller_->SizeShowing(area->viewport()->size() - decorations)
-                              : scroller_->sizeHint();
-    PlaceWanted(QRect(frame_->pos(), inside + decorations));
+    return area ? area->viewport()->size() - FrameDecorations() : QSize();
+}
+
+QSize ToolWindow::InsideRoom() const {
+    QSize room = AreaRoom();
+    // A content taller than that scrolls, and its scroll bar takes its width.
+    if (scroller_->sizeHint().height() > room.height()) {
+        room.rwidth() -= scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    return room;
 }
 
 void ToolWindow::PlaceInsideArea(QRect place) {

@@ -28,9 +28,13 @@ public:
     // Outer geometry in twips, relative to the main window's client area; a
     // frame that would reach past the client area is made to fit inside it.
     void PlaceTwips(double left, double top, double width, double height);
-    // Sizes the frame to show the whole content where it stands, as far as the
-    // client area allows; the content scrolls within it beyond that.
+    // Sizes the frame to show the whole content where it was put or the user
+    // moved it, as far as the client area allows (moved in to fit, where
+    // needed); the content scrolls within it beyond that.
     void FitFrameToContent();
+    // The most of the window's inside that shows at once in the client area,
+    // beside the scroll bar that a content taller than that needs.
+    QSize InsideRoom() const;
     double ClientWidthTwips() const; // of the main window's client area
     double ClientHeightTwips() const;
 
@@ -75,6 +79,8 @@ private:
     void MakeRoomForVerticalBar();
     // What the frame adds around the scrolled content: title bar and borders.
     QSize FrameDecorations() const;
+    // The client area less the frame's decorations.
+    QSize AreaRoom() const;
 
     ContentScroller* scroller_;
     QMdiSubWindow* frame_;

@@ -216,10 +216,14 @@ void FrmTailWaterCrossSection::LayOutControls() {
     const double frameWidth = Screen::PixelsToTwipsX(width());
     const double frameHeight = Screen::PixelsToTwipsY(height());
     const double gridTop = Screen::PixelsToTwipsY(CmdSort->y() + CmdSort->height()) + 100;
-    // Its border and the scroll bar its rows need, around every column.
-    const double gridWidth =
-        std::max(GridWidth, WidthTwips(GrdXSection) - GrdXSection->ClientWidthTwips() +
-                                GrdXSection->ColumnsWidthTwips());
+    // Its border and the scroll bar its rows need, around every column, up to
+    // half the window: past that the grid scrolls sideways, and the plot keeps
+    // the rest.
+    const double room = std::max(GridWidth, frameWidth / 2);
+    GrdXSection->SetWidthRoomTwips(room);
+    const double gridWidth = std::max(
+        GridWidth, std::min(room, WidthTwips(GrdXSection) - GrdXSection->ClientWidthTwips() +
+                                      GrdXSection->ColumnsWidthTwips()));
     Place(GrdXSection, 25, gridTop, gridWidth, std::max(frameHeight - gridTop - 100, 500.0));
     const double picLeft = 25 + gridWidth + 100;
     const double picTop = Screen::PixelsToTwipsY(PicXSecPlot->y());

@@ -37,6 +37,8 @@ using Screen::Place;
 // The least room between the Q-elevation grid and the design grids, as the
 // designed layout leaves it.
 constexpr double LeastGapBeforeDesignGrids = 525;
+// The room the frame keeps past its rightmost and lowest controls.
+constexpr double FrameMargin = 200 + 100;
 
 double Top(const QWidget& w) {
     return Screen::PixelsToTwipsY(w.y());
@@ -253,16 +255,30 @@ std::array<FlexGrid*, 4> FrmTailwaterQDepth::Grids() const {
 }
 
 void FrmTailwaterQDepth::FitGridsToColumns() {
+    const std::initializer_list<QWidget*> designControls = {
+        CmdComputeVRCUSGSTW, CmdSendToPrinter, LblVoskRunoffChart, GrdVRCTailWaterCalc,
+        lblMavo1987,         grdMavo87TWCalc,  LblUSGSRegress,     GrdUSGSTailWaterCalc};
     for (FlexGrid* grid : Grids()) {
-        grid->FitToContents();
+        if (grid != GrdQElevCalc) {
+            grid->FitToContents();
+        }
     }
-    const int left =
-        std::max(designGridsLeft_, GrdQElevCalc->x() + GrdQElevCalc->width() +
-                                       Screen::TwipsToPixelsX(LeastGapBeforeDesignGrids));
+    // The Q-elevation grid has the room that the client area leaves beside
+    // the design grids, and scrolls sideways past it: the window then shows
+    // every control without scrolling.
+    const int gap = Screen::TwipsToPixelsX(LeastGapBeforeDesignGrids);
+    int designRight = 0;
+    for (const QWidget* control : designControls) {
+        designRight = std::max(designRight, control->x() + control->width());
+    }
+    const int designWidth = designRight - GrdVRCTailWaterCalc->x();
+    GrdQElevCalc->SetWidthRoomTwips(
+        Screen::PixelsToTwipsX(InsideRoom().width() - GrdQElevCalc->x() - gap - designWidth) -
+        FrameMargin);
+    GrdQElevCalc->FitToContents();
+    const int left = std::max(designGridsLeft_, GrdQElevCalc->x() + GrdQElevCalc->width() + gap);
     const int shift = left - GrdVRCTailWaterCalc->x();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             CmdComputeVRCUSGSTW, CmdSendToPrinter, LblVoskRunoffChart, GrdVRCTailWaterCalc,
-             lblMavo1987, grdMavo87TWCalc, LblUSGSRegress, GrdUSGSTailWaterCalc}) {
+    for (QWidget* control : designControls) {
         control->move(control->x() + shift, control->y());
     }
     FitWindowToFrame();
@@ -285,8 +301,8 @@ void FrmTailwaterQDepth::FitWindowToFrame() {
             bottom = std::max(bottom, Bottom(*control));
         }
     }
-    FraXSecRateCurve->setMinimumSize(Screen::TwipsToPixelsX(right + 200 + 100),
-                                     Screen::TwipsToPixelsY(bottom + 200 + 100));
+    FraXSecRateCurve->setMinimumSize(Screen::TwipsToPixelsX(right + FrameMargin),
+                                     Screen::TwipsToPixelsY(bottom + FrameMargin));
     FitFrameToContent();
 }
 

@@ -1,8 +1,11 @@
 #include "ProjectFixture.h"
+#include "outlet_protection/frmNEPlungeBasin.h"
 #include "platform/FieldLimit.h"
+#include "riprap_basin/frmHec14RipRap.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -21,11 +24,14 @@ QString Letters(qsizetype count) {
 }
 
 // Where the user pastes: a site box, the editor of a design discharge cell
-// and, through the window's Ctrl+V, another cell of that grid.
+// and, through the window's Ctrl+V, another cell of that grid; what each says
+// of a paste refused for its double quotes, and for a first character longer
+// than the room left.
 struct Target {
     const char* what;
     std::function<QString(const StartUpMod::LoadedWindows&)> text;
-    QString refusal;
+    QString quotesRefusal;
+    QString firstCharacterRefusal;
 };
 
 class PastedCharacters : public ProjectFileTest {
@@ -66,18 +72,25 @@ TEST_F(PastedCharacters, APasteIsTakenAndSavedInWholeCharacters) {
     const std::vector<Target> targets = {
         {"site box", [](const auto& w) { return w.siteIdentification->TxtCounty->text(); },
          "The pasted text holds double quotes that, saved as two apostrophes each, take it past "
-         "the 65536 characters a box keeps. Nothing was pasted."},
+         "the 65536 characters a box keeps. Nothing was pasted.",
+         "The pasted text begins with a character too long for what is left of the 65536 "
+         "characters a box keeps. Nothing was pasted."},
         {"cell editor", [](const auto& w) { return w.genDesign->GrdDesignQs->TextMatrix(1, 1); },
          "The pasted text holds double quotes that, saved as two apostrophes each, take it past "
-         "the 65536 characters a cell keeps. Nothing was pasted."},
+         "the 65536 characters a cell keeps. Nothing was pasted.",
+         "The pasted text begins with a character too long for what is left of the 65536 "
+         "characters a cell keeps. Nothing was pasted."},
         {"grid paste", [](const auto& w) { return w.genDesign->GrdDesignQs->TextMatrix(1, 2); },
          "A cell of the pasted text holds double quotes that, saved as two apostrophes each, "
-         "take it past the 65536 characters a cell keeps. Nothing was pasted."},
+         "take it past the 65536 characters a cell keeps. Nothing was pasted.",
+         "A cell of the pasted text begins with a character too long for what is left of the "
+         "65536 characters a cell keeps. Nothing was pasted."},
     };
     struct Case {
         const char* what;
         QString clip;
         std::optional<QString> taken; // none: refused
+        bool firstCharacterTooLong = false;
     };
     for (const Case& c : std::vector<Case>{
              {"65,535 letters and an emoji", Letters(Limit - 1) + Emoji, Letters(Limit - 1)},
@@ -89,6 +102,9 @@ TEST_F(PastedCharacters, APasteIsTakenAndSavedInWholeCharacters) {
              {"40,000 Chinese characters", QString(40000, u'\u6c34'), QString(40000, u'\u6c34')},
              {"32,768 double quotes", QString(Limit / 2, u'"'), QString(Limit / 2, u'"')},
              {"32,769 double quotes", QString(Limit / 2 + 1, u'"'), std::nullopt},
+             // One character of 70,001 units: a cut between characters leaves nothing.
+             {"an e and 70,000 combining acute accents", "e" + QString(70000, u'\u0301'),
+              std::nullopt, true},
          }) {
         SCOPED_TRACE(c.what);
         site->TxtCounty->setText("before");
@@ -104,7 +120,8 @@ TEST_F(PastedCharacters, APasteIsTakenAndSavedInWholeCharacters) {
             EXPECT_EQ(shown.size(), c.taken.value_or("before").size());
             EXPECT_TRUE(shown == c.taken.value_or("before"));
             if (!c.taken) {
-                refusals.push_back(target.refusal);
+                refusals.push_back(c.firstCharacterTooLong ? target.firstCharacterRefusal
+                                                           : target.quotesRefusal);
             }
         }
         EXPECT_EQ(user.MessageTexts(), refusals);
@@ -120,6 +137,32 @@ TEST_F(PastedCharacters, APasteIsTakenAndSavedInWholeCharacters) {
             "\"" + QString(c.taken.value_or("before")).replace(u'"', QString("''")) + "\"";
         EXPECT_EQ(saved.count(field), 3);
     }
+}
+
+// The results of the HEC-14 basin and the plunge basin stand in read-only
+// boxes, which Save writes and the reports print: no paste key changes one.
+TEST_F(PastedCharacters, NoPasteKeyChangesAComputedResult) {
+    windows->riprapBasin->cmdCompute->click();
+    windows->plungeBasin->cmdCompute->click();
+    ASSERT_TRUE(user.shown.empty());
+    QApplication::clipboard()->setText("pasted");
+    int results = 0;
+    for (QLineEdit* box : main->findChildren<QLineEdit*>()) {
+        if (!box->isReadOnly()) {
+            continue;
+        }
+        const QString result = box->text();
+        results += result.isEmpty() ? 0 : 1;
+        for (const QKeyCombination key :
+             {Qt::ControlModifier | Qt::Key_V, Qt::ShiftModifier | Qt::Key_Insert}) {
+            box->selectAll();
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            EXPECT_EQ(box->text(), result) << box->window()->windowTitle().toStdString();
+        }
+    }
+    // The basin's width and d-50, and the plunge basin's results.
+    EXPECT_GE(results, 4);
+    EXPECT_TRUE(user.shown.empty());
 }
 
 } // namespace

@@ -1,6 +1,15 @@
+#include "KeyboardInput.h"
+#include "LongTexts.h"
 #include "ProgramFixture.h"
+#include "TabStops.h"
+#include "general_design/FrmGenDesign.h"
+#include "inlets/FrmDropInletDesign.h"
+#include "platform/FieldLimit.h"
 #include "platform/FitToText.h"
+#include "platform/FlexGrid.h"
 #include "platform/Screen.h"
+#include "tailwater/FrmTailWaterCrossSection.h"
+#include "tailwater/FrmTailwaterQDepth.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -10,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +143,66 @@ void ExpectEveryFrameClearOfItsTitle(const ToolWindow& tool) {
     }
 }
 
+// Every column of the grid comes into view as the grid scrolls to it, and
+// none is wider than the grid shows.
+void ExpectScrollsToEveryColumn(FlexGrid& grid) {
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        EXPECT_LE(grid.columnWidth(col), grid.viewport()->width())
+            << grid.objectName().toStdString() << " column " << col;
+        const QModelIndex cell = grid.model()->index(grid.FixedRows(), col);
+        grid.scrollTo(cell);
+        EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(cell)))
+            << grid.objectName().toStdString() << " column " << col;
+    }
+}
+
+// Once round the window's Tab chain from `first`: each control that takes the
+// keyboard shows in the frame, whole where it fits.
+void ExpectTheKeyboardInSight(const ToolWindow& tool, QWidget& first) {
+    const QWidget& view = *qobject_cast<const QScrollArea*>(tool.Frame()->widget())->viewport();
+    first.setFocus(Qt::TabFocusReason);
+    QWidget* stop = &first;
+    for (int presses = 0; presses < 100; ++presses) {
+        KeyboardInput::Press(Qt::Key_Tab);
+        stop = QApplication::focusWidget();
+        ASSERT_NE(stop, nullptr);
+        ASSERT_TRUE(tool.isAncestorOf(stop)) << "Tab left the window";
+        const QRect at(stop->mapTo(&view, QPoint(0, 0)), stop->size());
+        const bool fits = at.width() <= view.width() && at.height() <= view.height();
+        EXPECT_TRUE(fits ? view.rect().contains(at) : view.rect().intersects(at))
+            << TabStops::Describe(*stop).toStdString() << " at (" << at.x() << ", " << at.y()
+            << ") " << at.width() << "x" << at.height() << " in a view of " << view.width() << "x"
+            << view.height();
+        if (stop == &first) {
+            return;
+        }
+    }
+    ADD_FAILURE() << "Tab does not come back round";
+}
+
+// How the window looks: where its frame and every control stand, and every
+// grid's column widths.
+std::vector<std::string> Looks(const ToolWindow& tool) {
+    const auto place = [](const QRect& at) {
+        return " at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") " +
+               std::to_string(at.width()) + "x" + std::to_string(at.height());
+    };
+    std::vector<std::string> looks = {"frame" + place(tool.Frame()->geometry())};
+    for (const QWidget* control : tool.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&tool)) {
+            continue;
+        }
+        looks.push_back(TabStops::Describe(*control).toStdString() + place(control->geometry()));
+        if (const auto* grid = qobject_cast<const FlexGrid*>(control)) {
+            for (int col = 0; col < grid->Cols(); ++col) {
+                looks.push_back("  column " + std::to_string(col) + " " +
+                                std::to_string(grid->columnWidth(col)) + " wide");
+            }
+        }
+    }
+    return looks;
+}
+
 class WindowReach : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -218,6 +290,81 @@ TEST_F(WindowReach, EveryControlOfEveryToolWindowCanBeScrolledTo) {
         tool->Frame()->setGeometry(placed);
         tool->ShutDown();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The longest text a cell takes in every cell of a row that takes typing in
+// each grid typed into, as a paste puts it there, and in a return period that
+// the culvert window's results repeat: on these screens every control still
+// shows in its window and the keyboard shows wherever it goes, every grid
+// scrolls sideways to each of its columns, and File New brings the windows
+// back as they were.
+TEST_F(WindowReach, TheLongestTextsInTheGridsKeepEveryControlInSight) {
+    struct Typed {
+        ToolWindow* tool;
+        FlexGrid* grid;
+        int row;
+    };
+    FrmGenDesign& culvert = *windows->genDesign;
+    const std::vector<Typed> typed = {
+        // A row that the example leaves empty and unticked: its texts are not computed.
+        {&culvert, culvert.GrdDesignQs, 8},
+        {windows->dropInlet, windows->dropInlet->GrdWeirCalc, 1},
+        {windows->tailwaterQDepth, windows->tailwaterQDepth->GrdQElevCalc, 1},
+        {windows->tailwaterCrossSection, windows->tailwaterCrossSection->GrdXSection, 1},
+    };
+    const auto looks = [&typed] {
+        std::vector<std::vector<std::string>> all;
+        for (const Typed& t : typed) {
+            t.tool->ShowAndRaise();
+            QApplication::processEvents();
+            all.push_back(Looks(*t.tool));
+            t.tool->ShutDown();
+        }
+        return all;
+    };
+    user.answers.push_back(true);
+    windows->main->mnuNew->trigger();
+    const std::vector<std::vector<std::string>> cleared = looks();
+    user.fileNames.push_back(TW_EXAMPLE_PROJECT);
+    windows->main->mnuFileOpen->trigger();
+    ASSERT_TRUE(user.MessageTexts().empty());
+
+    const QString longest = Letters(static_cast<qsizetype>(FieldLimit::MaxLength), 8);
+    for (const Typed& t : typed) {
+        const int first = t.grid->FixedCols();
+        t.grid->SetSelection(t.row, first, t.row, first);
+        ASSERT_EQ(t.grid->SetClip(QStringList(t.grid->Cols() - first, longest).join(u'\t')),
+                  std::nullopt);
+    }
+    culvert.GrdDesignQs->SetTextMatrix(1, 1, longest);
+    culvert.CmdComputeAllResults->click();
+    ASSERT_TRUE(user.MessageTexts().empty());
+    ASSERT_EQ(culvert.GrdAllResults->TextMatrix(1, 0), longest);
+
+    windows->main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows->main.get()));
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.tool->Frame()->windowTitle().toStdString());
+        t.tool->ShowAndRaise();
+        QApplication::processEvents();
+        ExpectScrollsToEveryControl(*t.tool);
+        EXPECT_EQ(
+            qobject_cast<QScrollArea*>(t.tool->Frame()->widget())->horizontalScrollBar()->maximum(),
+            0);
+        for (FlexGrid* grid : t.tool->findChildren<FlexGrid*>()) {
+            ExpectScrollsToEveryColumn(*grid);
+        }
+        ExpectTheKeyboardInSight(*t.tool, *t.grid);
+        t.tool->ShutDown();
+    }
+
+    user.answers.push_back(true);
+    windows->main->mnuNew->trigger();
+    EXPECT_EQ(looks(), cleared);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -349,6 +350,10 @@ TEST_F(GenDesignWindow, DesignGridKeepsItsWidthsWhenAWideDischargeComesAndGoes) 
 }
 
 TEST_F(GenDesignWindow, DesignGridKeepsItsSizeWhenAWideReturnPeriodIsCleared) {
+    // As wide as the client area: room beside the grid for a wider column.
+    window->ShowAndRaise();
+    window->Frame()->resize(area.viewport()->size());
+    QApplication::processEvents();
     const FlexGrid& grid = *window->GrdDesignQs;
     const QSize designed = grid.size();
     window->SetDesignCell(1, 1, "2-year design flood of record");

@@ -2,7 +2,9 @@
 
 #include "GridChecks.h"
 #include "KeyboardInput.h"
+#include "LongTexts.h"
 #include "platform/AppError.h"
+#include "platform/FieldLimit.h"
 #include "platform/Screen.h"
 
 #include <QApplication>
@@ -1002,6 +1004,9 @@ TEST_P(FlexGridWholeTexts, ADataCellNeverCutsItsText) {
     const QString large = "123,456,789,012.35";
     FlexGrid grid;
     SetUpTypedGrid(grid, "A heading far wider than its column", 300);
+    // Room for the text in the largest font here: past the grid's inside, a
+    // text is cut (FlexGridRoom).
+    grid.resize(600, 200);
     grid.show();
     switch (GetParam()) {
     case WritePath::TextMatrix:
@@ -1133,6 +1138,82 @@ INSTANTIATE_TEST_SUITE_P(Paths, FlexGridNarrowing,
                                            TakeAway::FewerRows, TakeAway::RowRemoved,
                                            TakeAway::BulkRefill, TakeAway::Pasted,
                                            TakeAway::Typed));
+
+// The longest text a cell takes, some 400,000 pixels wide.
+const QString Longest = Letters(static_cast<qsizetype>(FieldLimit::MaxLength), 8);
+
+// The data cell shows at least in part, the grid scrolled to it.
+bool ScrollsTo(FlexGrid& grid, int row, int col) {
+    const QModelIndex cell = grid.model()->index(row, col);
+    grid.scrollTo(cell);
+    return grid.viewport()->rect().intersects(grid.visualRect(cell));
+}
+
+// A grid that its window sizes: a text wider than the grid shows widens its
+// column only as far as the grid shows one, the grid scrolls sideways to the
+// columns past it, and the column follows the grid's width.
+TEST(FlexGridRoom, AColumnWidensNoFurtherThanTheGridShowsIt) {
+    FlexGrid grid;
+    SetUpTypedGrid(grid, "Heading", 1000);
+    grid.resize(300, 150);
+    grid.show();
+    const int designed = grid.columnWidth(1);
+    grid.SetTextMatrix(2, 1, Longest);
+    QApplication::processEvents(); // the scroll bars follow the columns at the next pass
+    const int narrow = grid.columnWidth(1);
+    EXPECT_GT(narrow, designed);
+    EXPECT_LE(narrow, grid.viewport()->width());
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(ScrollsTo(grid, 2, 2));
+
+    grid.resize(600, 150);
+    QApplication::processEvents();
+    EXPECT_GT(grid.columnWidth(1), narrow);
+    EXPECT_LE(grid.columnWidth(1), grid.viewport()->width());
+    grid.SetTextMatrix(2, 1, "");
+    EXPECT_EQ(grid.columnWidth(1), designed);
+}
+
+// A grid fitted to its columns without a room widens to a text however wide;
+// within a room it is never wider than the room, nor narrower than its
+// designed columns, shows every row above the scroll bar it then needs, and
+// comes back to its designed size once the text goes.
+TEST(FlexGridRoom, AFittedGridStaysInItsRoomAndShowsEveryRow) {
+    FlexGrid grid;
+    SetUpTypedGrid(grid, "Heading", 1000);
+    grid.FitToContents();
+    const QSize designed = grid.size();
+    grid.show();
+    const QString wide = Letters(300, 8);
+    grid.SetTextMatrix(2, 1, wide);
+    grid.FitToContents();
+    EXPECT_TRUE(CellShowsWhole(grid, 2, 1));
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+
+    const int room = designed.width() + 200;
+    grid.SetWidthRoomTwips(Screen::PixelsToTwipsX(room));
+    for (const QString& text : {wide, Longest}) {
+        grid.SetTextMatrix(2, 1, text);
+        grid.FitToContents();
+        QApplication::processEvents();
+        EXPECT_EQ(grid.width(), room);
+        EXPECT_LE(grid.columnWidth(1), grid.viewport()->width());
+        EXPECT_TRUE(ScrollsTo(grid, 2, 2));
+        EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(grid.verticalScrollBar()->maximum(), 0);
+    }
+    grid.SetTextMatrix(2, 1, "");
+    grid.FitToContents();
+    EXPECT_EQ(grid.size(), designed);
+
+    grid.SetWidthRoomTwips(Screen::PixelsToTwipsX(designed.width() / 2));
+    grid.SetTextMatrix(2, 1, Longest);
+    grid.FitToContents();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.width(), designed.width());
+    EXPECT_LE(grid.columnWidth(1), grid.viewport()->width());
+    EXPECT_TRUE(ScrollsTo(grid, 2, 2));
+}
 
 // AutoSize designs a column for its headings: the data widen it while they
 // stay, and a grid emptied for the next results starts from the headings.

@@ -107,12 +107,19 @@ void PasteFromTheMenu(QLineEdit& box) {
     menu->close();
 }
 
-const std::vector<std::pair<const char*, std::function<void(QLineEdit&)>>> PasteWays = {
+using PasteWay = std::pair<const char*, std::function<void(QLineEdit&)>>;
+
+const std::vector<PasteWay> PasteKeys = {
     {"Ctrl+V", [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); }},
     {"Shift+Insert",
      [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); }},
-    {"the box's menu", PasteFromTheMenu},
 };
+
+const std::vector<PasteWay> PasteWays = [] {
+    std::vector<PasteWay> ways = PasteKeys;
+    ways.emplace_back("the box's menu", PasteFromTheMenu);
+    return ways;
+}();
 
 // A key that would take the text past what a field holds is refused, without
 // a word, and so is a character of two UTF-16 units where one is left.
@@ -150,6 +157,11 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
     const QString pastedRefusal = "The pasted text holds double quotes that, saved as two "
                                   "apostrophes each, take it past the 65536 characters a box "
                                   "keeps. Nothing was pasted.";
+    const QString firstCharacterRefusal = "The pasted text begins with a character too long for "
+                                          "what is left of the 65536 characters a box keeps. "
+                                          "Nothing was pasted.";
+    // One character of 70,001 UTF-16 units: "e" and 70,000 combining accents.
+    const QString longCharacter = "e" + QString(70000, u'\u0301');
     struct Pasted {
         const char* what;
         QString clip;
@@ -207,6 +219,26 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
               Limit - 3,
               Letters(Limit - 3) + Emoji,
               {}},
+             // A cut between characters would leave nothing of these.
+             {"one character longer than a box",
+              longCharacter,
+              "Orlen",
+              {},
+              {},
+              firstCharacterRefusal},
+             {"one character longer than a box, then letters",
+              longCharacter + "abc",
+              "Orlen",
+              {},
+              {},
+              firstCharacterRefusal},
+             {"an emoji where one unit is left",
+              Emoji,
+              Letters(Limit - 1),
+              Limit - 1,
+              {},
+              firstCharacterRefusal},
+             {"a letter beside a full box", "x", Letters(Limit), 0, {}, firstCharacterRefusal},
              {"a letter beside a box full of quotes",
               "x",
               Quotes(Limit / 2),
@@ -219,7 +251,9 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
         SCOPED_TRACE(c.what);
         // What a grid cell takes of a paste is what a box takes.
         if (!c.cursor) {
-            EXPECT_TRUE(TextBoxes::TakenOfPaste(c.clip) == c.after);
+            const TextBoxes::PasteTaken taken = TextBoxes::TakenOfPaste(c.clip);
+            EXPECT_EQ(taken.refused.has_value(), !c.after);
+            EXPECT_TRUE(taken.text == c.after.value_or(QString()));
         }
         QApplication::clipboard()->setText(c.clip);
         for (const auto& [way, paste] : PasteWays) {
@@ -238,6 +272,22 @@ TEST_F(TextBoxesTest, APasteIsCutBetweenCharactersAndARefusedOneIsTold) {
             EXPECT_TRUE(box.hasFocus());
         }
     }
+}
+
+// A read-only box shows what the program computed, which Save writes and the
+// report prints: no paste key changes it, and none says a word (its menu
+// offers no Paste).
+TEST_F(TextBoxesTest, NoPasteReachesAReadOnlyBox) {
+    box.setText("1.25");
+    box.setReadOnly(true);
+    QApplication::clipboard()->setText("pasted");
+    for (const auto& [way, paste] : PasteKeys) {
+        SCOPED_TRACE(way);
+        box.selectAll();
+        paste(box);
+        ExpectText(box, "1.25");
+    }
+    EXPECT_TRUE(user.shown.empty());
 }
 
 // A paste stays a step of its own for Undo, apart from the typing before it.
