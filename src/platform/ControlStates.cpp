@@ -42,7 +42,12 @@ Kind KindOf(const QMetaObject& type) {
 } // namespace
 
 ControlStates::ControlStates(const QWidget& root) {
+    // As many as last time, which is as many as the windows had then: the
+    // states are then taken without moving those taken before.
+    static std::size_t count = 0;
+    states_.reserve(count);
     Take(root);
+    count = states_.size();
 }
 
 bool operator==(const ControlStates& a, const ControlStates& b) {

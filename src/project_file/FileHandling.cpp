@@ -10,6 +10,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/InputChanges.h"
+#include "platform/TextDigest.h"
 #include "platform/TextFile.h"
 #include "platform/WaitCursor.h"
 #include "project_file/AppliedRecords.h"
@@ -26,14 +27,12 @@ namespace {
 
 ProjectFileFormat::SectionTable sections;
 
-// What a Save would have written just after the last start-up, New, Open or
-// successful Save: Open asks before it clears anything that differs from it.
-// Kept as the text itself, moved from the save or the read that made it:
-// keeping it costs nothing, where even a fast hash costs about an instruction
-// a byte at every Open and Save, and the memory it holds (the file's size, 29
-// MB for a project of the largest grids) is a tenth of what the windows take
-// to show it.
-std::string savedProject;
+// A digest of what a Save would have written just after the last start-up,
+// New, Open or successful Save: Open asks before it clears anything that
+// differs from it. Kept as a digest, not as the text, which for a project of
+// the largest grids would hold tens of megabytes for the rest of the run, and
+// more as it keeps the heap from shrinking.
+TextDigest savedProject;
 
 // What the windows showed then: while they show it still, nothing a Save
 // would write has changed, and Open knows it without writing the project.
@@ -48,8 +47,8 @@ std::optional<ControlStates> ShownControls() {
 }
 
 // Takes `written`, what a Save writes of the windows as they are, as the saved state.
-void KeepSaved(std::string written) {
-    savedProject = std::move(written);
+void KeepSaved(std::string_view written) {
+    savedProject = DigestOf(written);
     savedControls = ShownControls();
 }
 
@@ -73,7 +72,7 @@ bool MayClearForOpen() {
     if (shown && shown == savedControls) {
         return true;
     }
-    if (ProjectFileFormat::WriteProject(sections) == savedProject) {
+    if (DigestOf(ProjectFileFormat::WriteProject(sections)) == savedProject) {
         savedControls = std::move(shown);
         return true;
     }
@@ -199,11 +198,11 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     }
     // A record that landed where the writers never look (a result below the
     // first row without a discharge, say) would vanish at the next save.
-    std::string asRead = ProjectFileFormat::WriteProject(sections);
+    const std::string asRead = ProjectFileFormat::WriteProject(sections);
     applied.CountUnsaved(asRead, skipped);
     // What was read is the saved state even when the read lost records: the
     // message tells of them, and only later work is the user's to lose.
-    KeepSaved(std::move(asRead));
+    KeepSaved(asRead);
     if (skipped.Count() == 0 && !stopped) {
         return;
     }
@@ -240,7 +239,7 @@ void WriteDataFile(const QString& path) {
         std::string content = ProjectFileFormat::WriteProject(sections);
         SaveTextFile(path, content);
         SetDataFileName(path);
-        KeepSaved(std::move(content));
+        KeepSaved(content);
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
         Dialogs::Message("The project was not saved: the file " + path + " could not be written (" +
