@@ -47,15 +47,22 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
+// In a program just started, which has opened nothing; Open over a project
+// already open is timed by ExampleProjectOpenOverItself.
 void OpenExampleProject(benchmark::State& state) {
-    BenchProgram program;
     for (auto _ : state) {
+        state.PauseTiming();
+        BenchProgram program;
+        state.ResumeTiming();
         if (!program.Open(ExampleProject)) {
             state.SkipWithError("the example project did not open without a message");
             break;
         }
+        state.PauseTiming();
+        state.counters["resident_MB"] = ResidentMegabytes();
+        program.windows.reset();
+        state.ResumeTiming();
     }
-    state.counters["resident_MB"] = ResidentMegabytes();
 }
 BENCHMARK(OpenExampleProject)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
-// File Open over work not saved: the box typed into, then Open with Yes to
-// its question, of the example and of the row-cap project. Open over a project
-// left as it was opened asks nothing and is timed by OpenExampleProject and
-// the row-cap benchmarks' Open again; both compare what a Save would write
-// with what the last Open read.
+// File Open of a project over itself, opened once before, of the example and
+// of the row-cap project: left as it was opened, which Open knows from the
+// windows alone, asking nothing and writing nothing in memory; or with a box
+// typed into, which Open learns by writing the project in memory and
+// comparing it with what the last Open read, then asks, answered Yes.
 #include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "RowCapProject.h"
@@ -16,13 +16,23 @@
 
 namespace {
 
-void OpenOverUnsavedWork(benchmark::State& state, BenchProgram& program, const QString& project) {
+enum class Work { Unchanged, Typed };
+
+void OpenOverItself(benchmark::State& state, const QString& project, Work work) {
+    BenchProgram program;
     if (!program.Open(project)) {
         state.SkipWithError("the project did not open without a message");
         return;
     }
     QLineEdit& stream = *program.windows->siteIdentification->TxtStream;
     for (auto _ : state) {
+        if (work == Work::Unchanged) {
+            if (!program.Open(project)) {
+                state.SkipWithError("Open over the unchanged project asked or gave a message");
+                return;
+            }
+            continue;
+        }
         stream.setText("typed, not saved");
         if (!program.OpenOverUnsavedWork(project)) {
             state.SkipWithError("Open did not ask once, then open without a message");
@@ -32,21 +42,26 @@ void OpenOverUnsavedWork(benchmark::State& state, BenchProgram& program, const Q
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 
-void ExampleProjectOpenOverUnsavedWork(benchmark::State& state) {
-    BenchProgram program;
-    OpenOverUnsavedWork(state, program, QStringLiteral(TW_EXAMPLE_PROJECT));
+void ExampleProjectOpenOverItself(benchmark::State& state, Work work) {
+    OpenOverItself(state, QStringLiteral(TW_EXAMPLE_PROJECT), work);
 }
-BENCHMARK(ExampleProjectOpenOverUnsavedWork)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExampleProjectOpenOverItself, Unchanged, Work::Unchanged)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExampleProjectOpenOverItself, BoxTyped, Work::Typed)
+    ->Unit(benchmark::kMillisecond);
 
-void RowCapProjectOpenOverUnsavedWork(benchmark::State& state) {
+void RowCapProjectOpenOverItself(benchmark::State& state, Work work) {
     QTemporaryDir dir;
     const QString project = dir.filePath("row_cap.twl");
-    if (!MakeRowCapProject(state, project)) {
-        return;
+    if (MakeRowCapProject(state, project)) {
+        OpenOverItself(state, project, work);
     }
-    BenchProgram program;
-    OpenOverUnsavedWork(state, program, project);
 }
-BENCHMARK(RowCapProjectOpenOverUnsavedWork)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(RowCapProjectOpenOverItself, Unchanged, Work::Unchanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(RowCapProjectOpenOverItself, BoxTyped, Work::Typed)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -207,6 +207,20 @@ FlexGrid::FlexGrid(QWidget* parent)
             emit MarkRow(row);
         }
     });
+    // Every change the model tells of counts: typing and ticks reach the
+    // cells through Qt's own item views, not through the functions here.
+    // What a bulk update holds back counts when it ends.
+    const QAbstractItemModel* cells = model();
+    const auto count = [this] { ++changes_; };
+    connect(cells, &QAbstractItemModel::dataChanged, this, count);
+    connect(cells, &QAbstractItemModel::rowsInserted, this, count);
+    connect(cells, &QAbstractItemModel::rowsRemoved, this, count);
+    connect(cells, &QAbstractItemModel::rowsMoved, this, count);
+    connect(cells, &QAbstractItemModel::columnsInserted, this, count);
+    connect(cells, &QAbstractItemModel::columnsRemoved, this, count);
+    connect(cells, &QAbstractItemModel::columnsMoved, this, count);
+    connect(cells, &QAbstractItemModel::layoutChanged, this, count);
+    connect(cells, &QAbstractItemModel::modelReset, this, count);
 }
 
 FlexGrid::~FlexGrid() {
@@ -1229,6 +1243,7 @@ QSignalBlocker FlexGrid::HoldCellSignals() const {
 }
 
 void FlexGrid::EndBulkUpdate() {
+    ++changes_;
     const QSignalBlocker hold(model());
     if (deferredCells_ > 0) {
         for (int row = 0; row < Rows(); ++row) {

@@ -147,6 +147,13 @@ public:
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
 
+    // Grows with every change of what the grid holds: a text, tick or colour
+    // set, whether typed, pasted or written by code, under a bulk update too,
+    // and rows or columns added, removed or moved. While it stays the same the
+    // grid holds what it held, whatever its size; a change taken back still
+    // counts.
+    quint64 Changes() const { return changes_; }
+
     // The selection: the cell where it started (Row, Col) and the opposite
     // corner (RowSel, ColSel), which follows the mouse or shift+arrow keys. A
     // click selects the clicked cell alone. Before anything is selected the
@@ -424,6 +431,7 @@ private:
     bool tabbingCells_ = false;
     std::vector<ColumnFormat> columns_;
     int bulkUpdates_ = 0;
+    quint64 changes_ = 0;
     // The growth batch that holds one of the bulk updates; null for none.
     GrowthBatch* growthBatch_ = nullptr;
     // Rows that a growth batch made ahead: they follow the grid's last row,

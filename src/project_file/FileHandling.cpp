@@ -4,18 +4,19 @@
 #include "app/MDIFrmMain.h"
 #include "app/StartUpMod.h"
 #include "platform/AppError.h"
+#include "platform/ControlStates.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/InputChanges.h"
+#include "platform/TextDigest.h"
 #include "platform/TextFile.h"
 #include "platform/WaitCursor.h"
 #include "project_file/AppliedRecords.h"
 #include "project_file/FieldReader.h"
 #include "project_file/ProjectFileFormat.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,12 +30,26 @@ ProjectFileFormat::SectionTable sections;
 // A digest of what a Save would have written just after the last start-up,
 // New, Open or successful Save: Open asks before it clears anything that
 // differs from it. Kept as a digest, not as the text, which for a project of
-// the largest grids would hold tens of megabytes for the rest of the run.
-QByteArray savedProject;
+// the largest grids would hold tens of megabytes for the rest of the run, and
+// more as it keeps the heap from shrinking.
+TextDigest savedProject;
 
-QByteArray Digest(std::string_view written) {
-    return QCryptographicHash::hash(QByteArrayView(written.data(), std::ssize(written)),
-                                    QCryptographicHash::Blake2b_256);
+// What the windows showed then: while they show it still, nothing a Save
+// would write has changed, and Open knows it without writing the project.
+std::optional<ControlStates> savedControls;
+
+// The windows' controls now; none without the main window that holds them.
+std::optional<ControlStates> ShownControls() {
+    if (const MDIFrmMain* main = MDIFrmMain::Instance()) {
+        return ControlStates(*main);
+    }
+    return std::nullopt;
+}
+
+// Takes `written`, what a Save writes of the windows as they are, as the saved state.
+void KeepSaved(std::string_view written) {
+    savedProject = DigestOf(written);
+    savedControls = ShownControls();
 }
 
 // Far beyond any project; a larger file is refused before it is loaded.
@@ -48,15 +63,20 @@ void SetDataFileName(const QString& path) {
     }
 }
 
-// What a Save would write now, as the saved state keeps it.
-QByteArray WrittenDigest() {
-    return Digest(ProjectFileFormat::WriteProject(sections));
-}
-
 // Whether Open may clear the windows: at once when they hold nothing a Save
 // would write that they did not hold when last saved, else on the user's Yes.
+// Only after a control changed is the project written in memory to learn
+// that, so that work typed back as it was saved asks nothing either.
 bool MayClearForOpen() {
-    return WrittenDigest() == savedProject || StartUpMod::ConfirmClear("Open");
+    std::optional<ControlStates> shown = ShownControls();
+    if (shown && shown == savedControls) {
+        return true;
+    }
+    if (DigestOf(ProjectFileFormat::WriteProject(sections)) == savedProject) {
+        savedControls = std::move(shown);
+        return true;
+    }
+    return StartUpMod::ConfirmClear("Open");
 }
 
 [[noreturn]] void ThrowFileError(const QFileDevice& file) {
@@ -155,7 +175,7 @@ void SetProjectSections(ProjectFileFormat::SectionTable table) {
 }
 
 void TakeSavedProject() {
-    savedProject = WrittenDigest();
+    KeepSaved(ProjectFileFormat::WriteProject(sections));
 }
 
 void ReadDataFile(const QString& path, FieldReader& in) {
@@ -182,7 +202,7 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     applied.CountUnsaved(asRead, skipped);
     // What was read is the saved state even when the read lost records: the
     // message tells of them, and only later work is the user's to lose.
-    savedProject = Digest(asRead);
+    KeepSaved(asRead);
     if (skipped.Count() == 0 && !stopped) {
         return;
     }
@@ -226,7 +246,7 @@ void WriteDataFile(const QString& path) {
         std::string content = ProjectFileFormat::WriteProject(sections);
         SaveTextFile(path, content);
         SetDataFileName(path);
-        savedProject = Digest(content);
+        KeepSaved(content);
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
         Dialogs::Message("The project was not saved: the file " + path + " could not be written (" +

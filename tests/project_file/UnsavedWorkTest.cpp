@@ -1,17 +1,22 @@
+#include "KeyboardInput.h"
 #include "ProjectFixture.h"
 #include "app/frmInsertRows.h"
 #include "hydrology/FrmVoskRunoffChart.h"
 #include "inlets/FrmTaperedInletDesign.h"
+#include "outlet_protection/frmScourHoleDesign.h"
 #include "riprap_basin/frmHec14RipRap.h"
 #include "tailwater/FrmTailWaterCrossSection.h"
 #include "tailwater/FrmTailwaterQDepth.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -164,6 +169,48 @@ TEST_F(UnsavedWork, OpenAsksWhenASaveWouldWriteSomethingElseAndOnlyThen) {
              QGuiApplication::clipboard()->setText("16");
              QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
              EXPECT_EQ(grid.TextMatrix(2, 1), "16");
+         },
+         true},
+        {"a point typed into a grid cell",
+         [this, &w] {
+             FlexGrid& grid = *w.tailwaterCrossSection->GrdXSection;
+             Focus(grid);
+             grid.SetSelection(2, 1, 2, 1);
+             KeyboardInput::Type("17");
+             KeyboardInput::CommitCell();
+             EXPECT_EQ(grid.TextMatrix(2, 1), "17");
+         },
+         true},
+        {"a design Q ticked with Space",
+         [this, &w] {
+             FlexGrid& grid = *w.genDesign->GrdDesignQs;
+             int row = 1;
+             while (row + 1 < grid.Rows() && grid.CellChecked(row, 0)) {
+                 ++row;
+             }
+             ASSERT_FALSE(grid.CellChecked(row, 0));
+             Focus(grid);
+             grid.SetSelection(row, 0, row, 0);
+             QTest::keyClick(&grid, Qt::Key_Space);
+             EXPECT_TRUE(grid.CellChecked(row, 0));
+         },
+         true},
+        {"another Q - Depth mode chosen",
+         [&w] {
+             auto& modes = w.tailwaterQDepth->OptQElevCalc;
+             (modes[0]->isChecked() ? modes[1] : modes[0])->click();
+         },
+         true},
+        {"multiple barrels ticked", [&w] { w.taperedInlet->ChkIncludeMultipleBarrels->click(); },
+         true},
+        {"a Compute whose results are captions alone, after a Save of its changed input",
+         [this, &w] {
+             TypeOver(*w.scourHole->txtDesignQ[0], "500");
+             SaveAs(Path("captions cleared.twl"));
+             EXPECT_TRUE(w.scourHole->lblADim[0]->text().isEmpty());
+             w.scourHole->cmdCompute->click();
+             EXPECT_FALSE(w.scourHole->lblADim[0]->text().isEmpty());
+             EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
          },
          true},
         {"a Compute after a Save of its changed input",
