@@ -185,8 +185,13 @@ int FieldReader::LineEnds(std::string_view text) {
 }
 
 int FieldReader::ReadInteger() {
+    std::string_view text = NextField().value;
+    // Digits are the same characters in either encoding: only a field too
+    // long for the file is taken as a text, to be refused as one.
     std::string converted;
-    const std::string_view text = TextOf(NextField().value, converted);
+    if (text.size() > FieldLimit::MaxLength) {
+        text = TextOf(text, converted);
+    }
     int value = 0;
     const std::errc error = ParseInteger(TrimBlanks(text), value);
     if (error == std::errc::invalid_argument) {
