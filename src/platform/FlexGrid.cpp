@@ -224,6 +224,9 @@ FlexGrid::FlexGrid(QWidget* parent)
 }
 
 FlexGrid::~FlexGrid() {
+    // The table's own destructor empties the model after this one has run,
+    // and the model tells of it: no count may reach a grid half destroyed.
+    disconnect(model(), nullptr, this, nullptr);
     if (growthBatch_) {
         std::erase(growthBatch_->grown_, this);
     }
