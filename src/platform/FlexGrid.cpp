@@ -210,23 +210,23 @@ FlexGrid::FlexGrid(QWidget* parent)
     // Every change the model tells of counts: typing and ticks reach the
     // cells through Qt's own item views, not through the functions here.
     // What a bulk update holds back counts when it ends.
+    // The counter is their context: the table's own destructor empties the
+    // model after the grid's members are gone, and no count may reach a grid
+    // half destroyed.
     const QAbstractItemModel* cells = model();
     const auto count = [this] { ++changes_; };
-    connect(cells, &QAbstractItemModel::dataChanged, this, count);
-    connect(cells, &QAbstractItemModel::rowsInserted, this, count);
-    connect(cells, &QAbstractItemModel::rowsRemoved, this, count);
-    connect(cells, &QAbstractItemModel::rowsMoved, this, count);
-    connect(cells, &QAbstractItemModel::columnsInserted, this, count);
-    connect(cells, &QAbstractItemModel::columnsRemoved, this, count);
-    connect(cells, &QAbstractItemModel::columnsMoved, this, count);
-    connect(cells, &QAbstractItemModel::layoutChanged, this, count);
-    connect(cells, &QAbstractItemModel::modelReset, this, count);
+    connect(cells, &QAbstractItemModel::rowsInserted, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::rowsRemoved, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::columnsInserted, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::columnsRemoved, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::dataChanged, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::rowsMoved, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::columnsMoved, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::layoutChanged, &changeCounter_, count);
+    connect(cells, &QAbstractItemModel::modelReset, &changeCounter_, count);
 }
 
 FlexGrid::~FlexGrid() {
-    // The table's own destructor empties the model after this one has run,
-    // and the model tells of it: no count may reach a grid half destroyed.
-    disconnect(model(), nullptr, this, nullptr);
     if (growthBatch_) {
         std::erase(growthBatch_->grown_, this);
     }

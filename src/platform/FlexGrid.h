@@ -432,6 +432,9 @@ private:
     std::vector<ColumnFormat> columns_;
     int bulkUpdates_ = 0;
     quint64 changes_ = 0;
+    // The context of the model's connections that count changes: it goes,
+    // and they with it, before the table's destructor empties the model.
+    QObject changeCounter_;
     // The growth batch that holds one of the bulk updates; null for none.
     GrowthBatch* growthBatch_ = nullptr;
     // Rows that a growth batch made ahead: they follow the grid's last row,
