@@ -227,21 +227,19 @@ void FrmGenDesign::FitDesignGridToColumns() {
     // scrolls sideways to columns wider than that.
     const int margin = GrdDesignQs->x();
     const int gap = Screen::TwipsToPixelsX(300);
+    QList<QWidget*> besideGrid = FraDesignQs->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    besideGrid.removeOne(GrdDesignQs);
     int besideRight = 0;
-    for (QWidget* control : FraDesignQs->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != GrdDesignQs) {
-            besideRight = std::max(besideRight, control->geometry().right() + 1);
-        }
+    for (const QWidget* control : besideGrid) {
+        besideRight = std::max(besideRight, control->geometry().right() + 1);
     }
     const int beside = besideRight - CmdGetVRCQs->x();
     GrdDesignQs->SetWidthRoomTwips(
         Screen::PixelsToTwipsX(FraDesignQs->width() - 2 * margin - gap - beside));
     GrdDesignQs->FitToContents();
-    int shift = GrdDesignQs->geometry().right() + gap - CmdGetVRCQs->x();
-    for (QWidget* control : FraDesignQs->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != GrdDesignQs) {
-            control->move(control->x() + shift, control->y());
-        }
+    const int shift = GrdDesignQs->geometry().right() + gap - CmdGetVRCQs->x();
+    for (QWidget* control : besideGrid) {
+        control->move(control->x() + shift, control->y());
     }
     // The frame holds every row of its grid, however tall the screen font
     // makes them, and the scroll bar under them.

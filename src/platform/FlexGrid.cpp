@@ -615,8 +615,7 @@ int FlexGrid::ShownWidth(int col) const {
     // A column wider than what shows of it would keep the grid's other
     // columns and its window's other controls out of sight for one text.
     if (const std::optional<int> room = RoomWidth()) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        needed = std::min(needed, *room - 2 * frameWidth() - bar);
+        needed = std::min(needed, *room - 2 * frameWidth() - ScrollBarExtent());
     }
     return std::max(designed, needed);
 }
@@ -635,6 +634,10 @@ std::optional<int> FlexGrid::RoomWidth() const {
         break;
     }
     return std::nullopt;
+}
+
+int FlexGrid::ScrollBarExtent() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 int FlexGrid::DesignedWidth() const {
@@ -822,9 +825,7 @@ void FlexGrid::FitToContents() {
     const int border = 2 * frameWidth();
     const int whole = ContentWidth() + border;
     const int width = std::min(whole, RoomWidth().value_or(whole));
-    const int bar =
-        width < whole ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
-    resize(width, ContentHeight() + border + bar);
+    resize(width, ContentHeight() + border + (width < whole ? ScrollBarExtent() : 0));
 }
 
 FrozenSections FlexGrid::FrozenRows() const {
@@ -872,13 +873,15 @@ void FlexGrid::updateGeometries() {
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
-    if (room_ == Room::OwnWidth) {
-        ShowWidths();
-    }
+    FollowOwnWidth();
 }
 
 void FlexGrid::showEvent(QShowEvent* event) {
     QTableWidget::showEvent(event);
+    FollowOwnWidth();
+}
+
+void FlexGrid::FollowOwnWidth() {
     if (room_ == Room::OwnWidth) {
         ShowWidths();
     }

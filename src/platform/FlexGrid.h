@@ -402,6 +402,10 @@ private:
     std::optional<int> RoomWidth() const;
     // The width the grid needs for its designed columns, border included.
     int DesignedWidth() const;
+    // The breadth of a scroll bar beside or under the cells.
+    int ScrollBarExtent() const;
+    // Columns bounded by the grid's own width follow it as it is shown or resized.
+    void FollowOwnWidth();
     // Gives every column the width it should show.
     void ShowWidths();
     CellTextWidths& TextWidths();

@@ -34,9 +34,7 @@ public:
                     choices_.try_emplace(record.place, record.choices);
                 }
             }
-            while (!in.AtEnd() && !in.AtLineStart()) {
-                in.NextField();
-            }
+            in.PassLine();
         }
     }
 

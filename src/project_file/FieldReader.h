@@ -87,6 +87,14 @@ public:
     int FirstLine() const { return firstLine_; }
     // Whether the next field begins a line (or nothing was read yet).
     bool AtLineStart() const { return place_ == 0; }
+    // Whether more fields stand on the line of the field read last.
+    bool OnLine() const { return !AtEnd() && !AtLineStart(); }
+    // Reads the rest of the line of the field read last.
+    void PassLine() {
+        while (OnLine()) {
+            NextField();
+        }
+    }
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project_file/FieldSyntax.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -25,4 +27,6 @@ struct FileField {
     // Its text ran on over a line end to a quote further on, after which
     // something stood: its closing quote was missing.
     bool RanOn() const { return !tail.empty() && lastLine > line; }
+    // It holds nothing: no character but blanks, none after its closing quote.
+    bool Blank() const { return FieldSyntax::TrimBlanks(value).empty() && tail.empty(); }
 };

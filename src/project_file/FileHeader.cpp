@@ -1,6 +1,5 @@
 #include "project_file/FieldEncoding.h"
 #include "project_file/FieldReader.h"
-#include "project_file/FieldSyntax.h"
 #include "project_file/FileLines.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/Tools.h"
@@ -11,10 +10,6 @@ namespace ProjectFileFormat {
 namespace {
 
 constexpr std::string_view MetricUnitsWord = "METRIC";
-
-bool Blank(const FileField& field) {
-    return FieldSyntax::TrimBlanks(field.value).empty() && field.tail.empty();
-}
 
 bool IsVersion(const FileField& field) {
     return HoldsOfFirstField(field.value) == LineHolds::Version;
@@ -47,15 +42,15 @@ public:
     // The next line that holds something, read as far as its first field;
     // none at the end of the file. Blank fields and empty lines hold nothing.
     std::optional<Line> Next() {
-        PassLine();
+        in_.PassLine();
         while (!in_.AtEnd()) {
             const size_t offset = in_.Offset();
             const int number = in_.Line();
             const FileField first = in_.NextField();
-            bool holds = !Blank(first);
+            bool holds = !first.Blank();
             // A blank first field: the line holds what its other fields do.
             while (!holds && !in_.AtLineStart()) {
-                holds = !Blank(in_.NextField());
+                holds = !in_.NextField().Blank();
             }
             if (holds) {
                 return Line{first, offset, number};
@@ -67,29 +62,23 @@ public:
     // The next field on the line that Next() gave last that holds
     // something; none past its end.
     std::optional<FileField> NextOnLine() {
-        while (!in_.AtEnd() && !in_.AtLineStart()) {
+        while (in_.OnLine()) {
             const FileField& field = in_.NextField();
-            if (!Blank(field)) {
+            if (!field.Blank()) {
                 return field;
             }
         }
         return std::nullopt;
     }
 
-    // The next field on that line, blank or not; none past its end.
+    // Passes the next field on that line, blank or not, if there is one.
     void PassField() {
-        if (!in_.AtEnd() && !in_.AtLineStart()) {
+        if (in_.OnLine()) {
             in_.NextField();
         }
     }
 
 private:
-    void PassLine() {
-        while (!in_.AtEnd() && !in_.AtLineStart()) {
-            in_.NextField();
-        }
-    }
-
     FieldReader in_;
 };
 
@@ -108,10 +97,10 @@ struct Start {
     }
 };
 
-// The first marker on the rest of the line read last, where the records
-// begin on a header line.
-std::optional<Start> MarkerOnLine(HeaderLines& lines) {
-    while (const std::optional<FileField> field = lines.NextOnLine()) {
+// The first marker on the line read last from `field`, read already, on,
+// where the records begin on a header line.
+std::optional<Start> MarkerFrom(HeaderLines& lines, std::optional<FileField> field) {
+    for (; field; field = lines.NextOnLine()) {
         if (SectionNumber(field->value) != 0) {
             return Start::At(*field);
         }
@@ -122,7 +111,7 @@ std::optional<Start> MarkerOnLine(HeaderLines& lines) {
 // Where the records begin after the header field read last: at the first
 // marker on the rest of its line, else at the next line that holds something.
 std::optional<Start> RecordsAfter(HeaderLines& lines) {
-    if (const std::optional<Start> marker = MarkerOnLine(lines)) {
+    if (const std::optional<Start> marker = MarkerFrom(lines, lines.NextOnLine())) {
         return marker;
     }
     const std::optional<HeaderLines::Line> line = lines.Next();
@@ -144,13 +133,8 @@ std::optional<Start> RecordsAfterUnits(HeaderLines& lines) {
     if (next && IsVersion(*next)) {
         return RecordsAfterVersion(lines);
     }
-    if (next && SectionNumber(next->value) != 0) {
-        return Start::At(*next);
-    }
-    if (next) {
-        if (const std::optional<Start> marker = MarkerOnLine(lines)) {
-            return marker;
-        }
+    if (const std::optional<Start> marker = MarkerFrom(lines, next)) {
+        return marker;
     }
     const std::optional<HeaderLines::Line> line = lines.Next();
     if (line && IsVersion(line->first)) {

@@ -74,9 +74,7 @@ bool EndRecordOnALineAfter(std::string_view content, size_t from, size_t to) {
         if (HoldsEndRecord(lines.NextField())) {
             return true;
         }
-        while (!lines.AtEnd() && !lines.AtLineStart()) {
-            lines.NextField();
-        }
+        lines.PassLine();
     }
     return false;
 }

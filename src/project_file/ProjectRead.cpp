@@ -6,6 +6,7 @@
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/ReadDamage.h"
 #include "project_file/RecordNames.h"
+#include "project_file/SkippedRecord.h"
 #include "project_file/Tools.h"
 
 #include <functional>
@@ -21,10 +22,6 @@ using ReadDamage::Lines;
 int FindSection(const SectionTable& sections, const FileField& field) {
     const int number = SectionNumber(Tools::TrimBlanks(field.value));
     return number != 0 && sections.Find(number) ? number : 0;
-}
-
-bool Blank(const FileField& field) {
-    return FieldSyntax::TrimBlanks(field.value).empty() && field.tail.empty();
 }
 
 // A field's characters as a message shows them.
@@ -46,7 +43,7 @@ int InAnotherCase(const FileField& field) {
 // where it stands.
 bool EndRecordAhead(FieldReader in, const SectionTable& sections) {
     try {
-        while (!in.AtEnd() && !in.AtLineStart()) {
+        while (in.OnLine()) {
             const FileField& field = in.NextField();
             if (FindSection(sections, field) != 0) {
                 return false;
@@ -63,17 +60,15 @@ bool EndRecordAhead(FieldReader in, const SectionTable& sections) {
 
 // The lines after its own that a text read from `field` ran on over, its
 // closing quote missing, up to where the fields read with it end.
-Lines RanOver(std::string_view content, const FileField& field, int lastLine, size_t end) {
+Lines LinesRanOver(std::string_view content, const FileField& field, int lastLine, size_t end) {
     return {field.line + 1, lastLine, EndRecordOnALineAfter(content, field.begin, end)};
 }
 
 // Whether a section read a record whole, by the layout of its item, before
-// it met `fault`: a record whose item or group it does not know is read no
-// further, and what follows on its line may be the record's.
+// it met `fault`.
 bool ReadWhole(const std::optional<AppError>& fault) {
-    return !fault || (fault->number == ReadError::RecordSkipped &&
-                      fault->description != ReadDamage::Wording(Kind::UnknownItem) &&
-                      fault->description != ReadDamage::Wording(Kind::UnknownGroupOrIndex));
+    return !fault ||
+           (fault->number == ReadError::RecordSkipped && !SkippedRecord::ReadNoFurther(*fault));
 }
 
 // The dispatch loop over the records after the header: a stream of fields,
@@ -160,7 +155,7 @@ private:
             PassFirstField(field);
         } else if (line_.record) {
             // After a record's last field, or a marker's: the record's line.
-            if (!line_.told && !Blank(field) && !IsEndRecord(field.value)) {
+            if (!line_.told && !field.Blank() && !IsEndRecord(field.value)) {
                 TellStray(field);
             }
         } else if (HoldsEndRecord(field)) {
@@ -169,7 +164,7 @@ private:
             if (!line_.told && !IsEndRecord(field.value)) {
                 TellStray(field);
             }
-        } else if (!line_.told && !Blank(field)) {
+        } else if (!line_.told && !field.Blank()) {
             TellStray(field);
         }
     }
@@ -221,7 +216,7 @@ private:
     }
 
     Lines RanOver(const FileField& field) const {
-        return ProjectFileFormat::RanOver(content_, field, field.lastLine, field.next);
+        return LinesRanOver(content_, field, field.lastLine, field.next);
     }
 
     // "; the text runs on to line 5" for a field whose closing quote was missing.
@@ -273,7 +268,7 @@ private:
             return {};
         }
         Lines taken{read.firstTakenLine, read.last.lastLine, read.takenEndRecord};
-        if (!read.ranOn.tail.empty() && read.ranOn.line < read.firstTakenLine) {
+        if (read.ranOn.RanOn() && read.ranOn.line < read.firstTakenLine) {
             taken.first = read.ranOn.line + 1;
             taken.endRecord =
                 taken.endRecord || EndRecordOnALineAfter(content_, read.ranOn.begin, read.end);
@@ -293,13 +288,12 @@ private:
         }
         const RecordRead read = in_.FinishRecord();
         // What stands after the record's last field on the line it ended on.
-        const bool endRecordAfter = !in_.AtLineStart() && EndRecordAhead(in_, sections_);
+        const bool endRecordAfter = in_.OnLine() && EndRecordAhead(in_, sections_);
         Lines taken = TakenLines(read);
         taken.endRecord = taken.endRecord || (taken && !read.takenRecordLine && endRecordAfter);
-        const bool ranOn = !taken && !read.ranOn.tail.empty();
+        const bool ranOn = !taken && read.ranOn.RanOn();
         const Lines over =
-            ranOn ? ProjectFileFormat::RanOver(content_, read.ranOn, read.last.lastLine, read.end)
-                  : Lines{};
+            ranOn ? LinesRanOver(content_, read.ranOn, read.last.lastLine, read.end) : Lines{};
         // A record that kept to its line, the end record after it there.
         const bool joined = !taken && !ranOn &&
                             ((read.last.endsLine && EndRecordGlued(read.last)) ||
@@ -348,7 +342,7 @@ private:
         // Whatever the record left of the line it ended on is that line's:
         // its own, or the last it took.
         line_.record = true;
-        if (taken && !in_.AtLineStart()) {
+        if (taken && in_.OnLine()) {
             line_ = LineAccount{read.last.firstLine, LineHolds::Other, true, read.takenRecordLine};
         }
     }

@@ -11,6 +11,12 @@ void Skip(Kind why) {
     throw AppError(ReadError::RecordSkipped, std::string(ReadDamage::Wording(why)));
 }
 
+bool ReadNoFurther(const AppError& fault) {
+    return fault.number == ReadError::RecordSkipped &&
+           (fault.description == ReadDamage::Wording(UnknownItem) ||
+            fault.description == ReadDamage::Wording(UnknownGroupOrIndex));
+}
+
 void CheckFlag(int flag) {
     if (flag != 0 && flag != 1) {
         Skip(NotAFlag);

@@ -2,6 +2,8 @@
 
 #include "project_file/ReadDamage.h"
 
+struct AppError;
+
 // What a section reader does with a record that it reads but cannot apply,
 // because its item, index, row or value names nothing in the window: it
 // throws, and the read counts the record as skipped, names it and goes on.
@@ -25,5 +27,9 @@ inline constexpr Kind NotInCatalogue = Kind::NotInCatalogue;
 
 // Skips a record whose flag, already applied as "not 1", is neither 0 nor 1.
 void CheckFlag(int flag);
+
+// Whether `fault` skipped a record whose item (or group) names nothing: its
+// section read no further, and what follows on its line may be the record's.
+bool ReadNoFurther(const AppError& fault);
 
 } // namespace SkippedRecord
