@@ -1,10 +1,12 @@
 #include "main/StartUpSequence.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/OptionFocus.h"
 #include "platform/ProgramStyle.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    FailWritesPastTheFileSizeLimit();
     // The program reads no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

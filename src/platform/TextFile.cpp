@@ -1,34 +1,54 @@
 #include "platform/TextFile.h"
 
 #include "platform/AppError.h"
+#include "platform/FileFailure.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
+#include <cerrno>
 
 namespace {
 
-[[noreturn]] void ThrowFileError(const QFileDevice& file) {
-    throw AppError(ErrorNumber::FileError, file.errorString().toStdString());
+// The system lets root write over a file that no one may write, but that
+// mark is the one protection its owner has against a save over it: root is
+// refused it as any user is.
+bool MayReplace(const QFileInfo& existing) {
+    return existing.isWritable() && existing.permissions().testFlag(QFileDevice::WriteOwner);
 }
 
 } // namespace
 
-void SaveTextFile(const QString& path, const std::string& content) {
+void SaveTextFile(const QString& path, const std::string& content, const QString& notDone) {
+    const QFileInfo existing(path);
+    const FileFailure failure{notDone, "written",
+                              existing.exists() ? "The file on disk is unchanged"
+                                                : "No file was made"};
+    if (existing.exists() && !MayReplace(existing)) {
+        throw failure.Of(path, SystemReason(EACCES));
+    }
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in write()'s
     // count: a buffered flush lets it pass and commits a truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ThrowFileError(file);
+        throw failure.Of(path, file.errorString());
     }
     auto size = static_cast<qint64>(content.size());
-    qint64 written = file.write(content.data(), size);
+    // A write that reaches a full disk or the file-size limit writes what
+    // fits and tells nothing; the next one fails with the system's reason.
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 count = file.write(content.data() + written, size - written);
+        if (count <= 0) {
+            break;
+        }
+        written += count;
+    }
     if (written != size && file.error() == QFileDevice::NoError) {
-        throw AppError(ErrorNumber::FileError,
-                       "Only " + std::to_string(std::max<qint64>(written, 0)) + " of " +
-                           std::to_string(size) + " bytes could be written");
+        throw failure.Of(path, "Only " + QString::number(written) + " of " + QString::number(size) +
+                                   " bytes could be written");
     }
     if (written != size || !file.commit()) {
-        ThrowFileError(file);
+        throw failure.Of(path, file.errorString());
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileFailure.h"
 #include "platform/FlexGrid.h"
 #include "platform/InputChanges.h"
 #include "platform/TextDigest.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <optional>
 
 namespace FileHandling {
@@ -79,22 +81,29 @@ bool MayClearForOpen() {
     return StartUpMod::ConfirmClear("Open");
 }
 
-[[noreturn]] void ThrowFileError(const QFileDevice& file) {
-    throw AppError(ErrorNumber::FileError, file.errorString().toStdString());
+// Open reads the whole file before it clears anything: a file that cannot be
+// read leaves the windows as they were.
+[[noreturn]] void ThrowReadFailure(const QFile& file) {
+    // Qt words a folder its own way; the system's words name it as it does
+    // every other reason.
+    const QString reason =
+        QFileInfo(file.fileName()).isDir() ? SystemReason(EISDIR) : file.errorString();
+    throw FileFailure{"The project was not opened", "read", "The windows are unchanged"}.Of(
+        file.fileName(), reason);
 }
 
 // The file's bytes; nullopt for a file far larger than any project file.
 std::optional<std::string> LoadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ThrowFileError(file);
+        ThrowReadFailure(file);
     }
     if (file.size() > MaxFileSize) {
         return std::nullopt;
     }
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        ThrowFileError(file);
+        ThrowReadFailure(file);
     }
     return content.toStdString();
 }
@@ -241,17 +250,14 @@ void ReadDataFile(const QString& path, FieldReader& in) {
 
 void WriteDataFile(const QString& path) {
     WaitCursor busy;
-    const bool existed = QFileInfo::exists(path);
     try {
         std::string content = ProjectFileFormat::WriteProject(sections);
-        SaveTextFile(path, content);
+        SaveTextFile(path, content, "The project was not saved");
         SetDataFileName(path);
         KeepSaved(content);
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
-        Dialogs::Message("The project was not saved: the file " + path + " could not be written (" +
-                         QString::fromStdString(error.description) + "). " +
-                         (existed ? "The file on disk is unchanged." : "No file was made."));
+        Dialogs::Message(QString::fromStdString(error.description) + ".");
     }
 }
 

@@ -7,8 +7,8 @@
 namespace modExportVSHAStandardResults {
 
 void ExportStandardResults(const QString& fileName, const StandardDesignsContents& contents) {
-    SaveTextFile(fileName,
-                 StandardResultsExport::ExportText(contents, CurrentExportSiteIdentity()));
+    SaveTextFile(fileName, StandardResultsExport::ExportText(contents, CurrentExportSiteIdentity()),
+                 "The standard design results were not exported");
 }
 
 } // namespace modExportVSHAStandardResults

@@ -7,7 +7,8 @@
 namespace modExportTWRateTable {
 
 void ExportTWRateTable(const QString& fileName, const RatingCurveContents& contents) {
-    SaveTextFile(fileName, RatingTableExport::ExportText(contents, CurrentExportSiteIdentity()));
+    SaveTextFile(fileName, RatingTableExport::ExportText(contents, CurrentExportSiteIdentity()),
+                 "The rating table was not exported");
 }
 
 } // namespace modExportTWRateTable

@@ -9,7 +9,7 @@
 namespace modExportTWRateTable {
 
 // Writes the file (replacing one of that name only once the whole text is
-// written). Throws AppError when it cannot be written.
+// written). Throws the file error that tells why it could not be written.
 void ExportTWRateTable(const QString& fileName, const RatingCurveContents& contents);
 
 } // namespace modExportTWRateTable

@@ -1,5 +1,7 @@
+#include "FileSizeLimited.h"
 #include "GoldenFiles.h"
 #include "ProjectFixture.h"
+#include "platform/FileSizeLimit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,7 +9,11 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
-#include <sys/resource.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +34,28 @@ QStringList SiteTexts(const FrmSiteIdentification& site) {
     }
     return texts;
 }
+
+// Root reads and writes every file: while it lives the process acts as an
+// ordinary user (nobody), whom the files' permissions bind.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() {
+        if (root_) {
+            EXPECT_EQ(seteuid(Nobody), 0);
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (root_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    const bool root_ = geteuid() == 0;
+};
 
 } // namespace
 
@@ -275,24 +303,149 @@ TEST_F(FileHandling, ASaveThatFailsMidwayLeavesThePreviousFileIntact) {
     // Files may not grow past 64 bytes for a moment: the new file cannot be
     // completed, while the old one is never opened.
     site->TxtProject->setText(QString(500, 'x'));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    main->mnuFileSave->trigger();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const FileSizeLimited full(64);
+        main->mnuFileSave->trigger();
+    }
 
-    ASSERT_EQ(user.MessageTexts().size(), 1u);
-    const QString message = user.MessageTexts()[0];
-    EXPECT_TRUE(message.startsWith("The project was not saved: the file " + path +
-                                   " could not be written (") &&
-                message.endsWith("). The file on disk is unchanged."))
-        << message.toStdString();
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({"The project was not saved: the file " + path +
+                                    " could not be written (File too large). The file on disk "
+                                    "is unchanged."}));
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"site.twl"}));
     ExpectCurrentFile(path);
+}
+
+using FileHandlingDeathTest = ProjectFileTest;
+
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which would end
+// the program and lose the work typed. The program ignores it from start-up,
+// so that Save tells the failed write as it tells a full disk.
+TEST_F(FileHandlingDeathTest, ASavePastTheFileSizeLimitIsToldAndTheProgramGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TypeFixtureProject();
+    const QString path = Path("site.twl");
+    SaveAs(path);
+    const QByteArray before = FileBytes(path);
+    const QString typed(500, 'x');
+    site->TxtProject->setText(typed);
+    const QString told = "The project was not saved: the file " + path +
+                         " could not be written (File too large). The file on disk is unchanged.";
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL); // as any process starts
+            FailWritesPastTheFileSizeLimit();
+            {
+                const FileSizeLimited full(64);
+                main->mnuFileSave->trigger();
+            }
+            for (const QString& text : user.MessageTexts()) {
+                std::fprintf(stderr, "shown: %s\n", text.toStdString().c_str());
+            }
+            const bool toldAndKept = user.MessageTexts() == std::vector<QString>{told} &&
+                                     FileBytes(path) == before && site->TxtProject->text() == typed;
+            std::fflush(stderr);
+            _exit(toldAndKept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A save over a file keeps the file's permissions. A file its owner may not
+// write is not replaced: the system lets root write over it, but the owner
+// took the write permission away to keep it, and root is refused it as any
+// other user is.
+TEST_F(FileHandling, ASaveKeepsThePermissionsOfTheFileItReplacesAndRefusesAReadOnlyOne) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* name;
+        perms mode;
+        bool replaced;
+    };
+    const perms r = perms::owner_read | perms::group_read | perms::others_read;
+    const Case cases[] = {
+        {"0600.twl", perms::owner_read | perms::owner_write, true},
+        {"0640.twl", perms::owner_read | perms::owner_write | perms::group_read, true},
+        {"0664.twl", r | perms::owner_write | perms::group_write, true},
+        {"0444.twl", r, false},
+        {"0400.twl", perms::owner_read, false},
+        {"0466.twl", r | perms::group_write | perms::others_write, false},
+    };
+    TypeFixtureProject();
+    const QString current = Path("site.twl");
+    SaveAs(current);
+    for (const Case& c : cases) {
+        const QString path = Path(c.name);
+        WriteBytes(path, "kept");
+        std::filesystem::permissions(path.toStdString(), c.mode);
+        user.shown.clear();
+        SaveAs(path);
+        if (c.replaced) {
+            EXPECT_TRUE(user.shown.empty()) << c.name;
+            EXPECT_EQ(FileBytes(path).toStdString(), ReadGolden("fixture_project.twl")) << c.name;
+            ExpectCurrentFile(path);
+        } else {
+            EXPECT_EQ(user.MessageTexts(),
+                      std::vector<QString>({"The project was not saved: the file " + path +
+                                            " could not be written (Permission denied). The "
+                                            "file on disk is unchanged."}))
+                << c.name;
+            EXPECT_EQ(FileBytes(path), "kept") << c.name;
+            ExpectCurrentFile(current);
+        }
+        EXPECT_EQ(std::filesystem::status(path.toStdString()).permissions(), c.mode) << c.name;
+        SaveAs(current);
+    }
+}
+
+// Open reads the whole file before it clears anything. A file that vanished,
+// became a folder, is not the user's to read or fails as it is read once the
+// dialog took it is named with the system's reason, and the windows and the
+// project's file stay as they were.
+TEST_F(FileHandling, AFileThatCannotBeReadIsNamedAndTheWindowsStayAsTheyWere) {
+    TypeFixtureProject();
+    const QString current = Path("site.twl");
+    SaveAs(current);
+    site->TxtDesigner->setText("typed since the save");
+    const QString folder = Path("folder.twl");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString locked = Path("locked.twl");
+    ASSERT_TRUE(QFile::copy(current, locked));
+    std::filesystem::permissions(locked.toStdString(), std::filesystem::perms::none);
+    // The scratch folder is its owner's alone; the ordinary user must reach
+    // the file to be refused by the file's own permissions.
+    std::filesystem::permissions(dir.path().toStdString(),
+                                 std::filesystem::perms::others_read |
+                                     std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {Path("vanished.twl"), "No such file or directory"},
+        {folder, "Is a directory"},
+        {locked, "Permission denied"},
+        // Its first bytes are not mapped: the read itself fails, as on a bad disk.
+        {"/proc/self/mem", "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        user.shown.clear();
+        std::optional<AsOrdinaryUser> ordinary;
+        if (c.path == locked) {
+            ordinary.emplace();
+        }
+        Open(c.path);
+        ordinary.reset();
+        ASSERT_EQ(user.shown.size(), 1u) << c.reason.toStdString();
+        EXPECT_EQ(user.shown[0].title, Dialogs::ApplicationTitle);
+        EXPECT_EQ(user.shown[0].text, "The project was not opened: the file " + c.path +
+                                          " could not be read (" + c.reason +
+                                          "). The windows are unchanged, 75");
+        EXPECT_EQ(site->TxtDesigner->text(), "typed since the save");
+        EXPECT_EQ(site->TxtCounty->text(), "Orlen");
+        ExpectCurrentFile(current);
+    }
 }
 
 TEST_F(FileHandling, APartialReadIsReportedAndUntiesTheProjectFromTheFile) {

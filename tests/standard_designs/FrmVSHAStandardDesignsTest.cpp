@@ -1,3 +1,4 @@
+#include "FileSizeLimited.h"
 #include "StandardDesignsWindowFixture.h"
 
 #include "platform/ErrorReport.h"
@@ -279,13 +280,45 @@ TEST_F(StandardDesignsWindow, ExportWritesTheChosenFileAndReportsWhatFails) {
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(user.shown.empty());
 
-    // A folder that does not exist: reported without a title, no file left behind.
+    // A folder that does not exist, a full disk: reported without a title by
+    // the file and the system's reason, no file left behind.
+    const auto notExported = [](const QString& file, const QString& reason) {
+        return "The standard design results were not exported: the file " + file +
+               " could not be written (" + reason + "). No file was made, 75";
+    };
     user.fileNames = {dir.filePath("missing/results.txt")};
     window->cmdExport->click();
     ASSERT_EQ(user.shown.size(), 1u);
     EXPECT_EQ(user.shown[0].title, Dialogs::ApplicationTitle);
-    EXPECT_TRUE(user.shown[0].text.endsWith(", 75")) << user.shown[0].text.toStdString();
+    EXPECT_EQ(user.shown[0].text,
+              notExported(dir.filePath("missing/results.txt"), "No such file or directory"));
+    user.shown.clear();
+    user.fileNames = {path};
+    {
+        const FileSizeLimited full(64);
+        window->cmdExport->click();
+    }
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>({notExported(path, "File too large")}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+
+    // An older file of that name stays as it was.
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older");
+    }
+    user.shown.clear();
+    user.fileNames = {path};
+    {
+        const FileSizeLimited full(64);
+        window->cmdExport->click();
+    }
+    EXPECT_EQ(
+        user.MessageTexts(),
+        std::vector<QString>({"The standard design results were not exported: the file " + path +
+                              " could not be written (File too large). The file on disk is "
+                              "unchanged, 75"}));
+    EXPECT_EQ(FileText(path), "older");
 }
 
 TEST_F(StandardDesignsWindow, PrintRunsTheReportOnceItIsSet) {

@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/OptionFocus.h"
 #include "platform/ProgramStyle.h"
 
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // As in the program, a write past the file-size limit fails and is told.
+    FailWritesPastTheFileSizeLimit();
     QApplication app(argc, argv);
     // The windows under test look, and keep their options' focus, as the
     // program's do.

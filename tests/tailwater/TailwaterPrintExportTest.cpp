@@ -1,3 +1,4 @@
+#include "FileSizeLimited.h"
 #include "TailwaterProgramFixture.h"
 #include "app/FrmSiteIdentification.h"
 #include "platform/Dialogs.h"
@@ -192,8 +193,9 @@ TEST_F(TailwaterPrintExport, TheExportWritesTheComputedTable) {
     EXPECT_EQ(lines[15], "");
 }
 
-// A cancelled dialog writes nothing; a file that can not be written is
-// reported without a title and leaves nothing behind.
+// A cancelled dialog writes nothing; a file that can not be written (a folder
+// that does not exist, a full disk) is reported without a title by the file
+// and the system's reason, and leaves nothing behind.
 TEST_F(TailwaterPrintExport, ACancelledOrFailedExportWritesNothing) {
     user.fileNames.push_back(std::nullopt);
     windows->tailwaterRatingCurve->cmdExportTable->click();
@@ -201,12 +203,25 @@ TEST_F(TailwaterPrintExport, ACancelledOrFailedExportWritesNothing) {
     windows->tailwaterRatingCurve->cmdExportTable->click();
     EXPECT_TRUE(user.shown.empty());
 
+    const auto notExported = [](const QString& file, const QString& reason) {
+        return "The rating table was not exported: the file " + file + " could not be written (" +
+               reason + "). No file was made, 75";
+    };
     user.fileNames.push_back(Path("missing folder/table.txt"));
     windows->tailwaterRatingCurve->cmdExportTable->click();
     ASSERT_EQ(user.shown.size(), 1u);
     EXPECT_EQ(user.shown[0].title, Dialogs::ApplicationTitle);
-    EXPECT_TRUE(user.shown[0].text.endsWith(", 75")) << user.shown[0].text.toStdString();
+    EXPECT_EQ(user.shown[0].text,
+              notExported(Path("missing folder/table.txt"), "No such file or directory"));
     EXPECT_FALSE(QDir(Path("missing folder")).exists());
+    user.shown.clear();
+    user.fileNames.push_back(Path("table.txt"));
+    {
+        const FileSizeLimited full(64);
+        windows->tailwaterRatingCurve->cmdExportTable->click();
+    }
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({notExported(Path("table.txt"), "File too large")}));
     if (dir == scratch.path()) {
         EXPECT_TRUE(Files().isEmpty());
     }
