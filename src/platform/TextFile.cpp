@@ -10,9 +10,10 @@
 
 namespace {
 
-// The system lets root write over a file that no one may write, but that
-// mark is the one protection its owner has against a save over it: root is
-// refused it as any user is.
+// The system lets root write over a file whose owner took away the owner's
+// write permission, and the file that replaces it would be given root's own
+// (0444 became 0644). That mark is the owner's one protection against a save
+// over the file: root is refused it as the owner is.
 bool MayReplace(const QFileInfo& existing) {
     return existing.isWritable() && existing.permissions().testFlag(QFileDevice::WriteOwner);
 }

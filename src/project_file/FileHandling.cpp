@@ -257,6 +257,7 @@ void WriteDataFile(const QString& path) {
         KeepSaved(content);
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
+        // Save tells its failure as a sentence of its own, with no error number.
         Dialogs::Message(QString::fromStdString(error.description) + ".");
     }
 }

@@ -23,8 +23,9 @@ inline const QString FileFilter = QStringLiteral("Tarnwell (*.twl);;All Files (*
 
 // Asks for a project file until one passes the size, signature and units
 // checks, then reads it. Cancelling changes nothing. Reports its own errors;
-// an empty file and one that holds no more than its header are refused by
-// name, before anything is cleared, and end the command. When the windows hold
+// a file that cannot be read (with the system's reason), an empty file and one
+// that holds no more than its header are refused by name, before anything is
+// cleared, and end the command. When the windows hold
 // anything a Save would write that differs from the saved state, a file that
 // passed is read only after the user confirms the clear; No changes nothing.
 void OpenDataFile();
