@@ -228,11 +228,6 @@ void Mavo1987Window::SetQ(int row, const std::string& text) {
     qs[row] = text;
 }
 
-void ScourHoleWindow::SetText(Item item, int index, const std::string& text) {
-    Require(Inside(index, ScourHoleRecords::NumIndexes));
-    texts[item][static_cast<size_t>(index)] = text;
-}
-
 void CrossSectionWindow::SetPointCell(int row, int col, const std::string& text) {
     Require(row >= 1 && Inside(row, static_cast<int>(points.size())) && col >= 1 && col <= 3);
     points[row][col - 1] = text;
@@ -282,10 +277,7 @@ Outcome Read(std::string_view bytes) {
     Outcome outcome;
     ProjectFileFormat::SectionTable sections;
     sections.Register(1, {{}, [&outcome](FieldReader& in) {
-                              SiteIDRecords::ReadRecord(
-                                  in, [&outcome](int item, const std::string& text) {
-                                      outcome.site[item - 1] = text;
-                                  });
+                              SectionLayout::ReadRecord<SiteIDSection>(in, outcome.site);
                           }});
     sections.Register(2, {{}, [&outcome](FieldReader& in) {
                               VoskRunoffChartRecords::ReadRecord(in, outcome.runoffChart);
@@ -317,7 +309,7 @@ Outcome Read(std::string_view bytes) {
                                GeneralDesignRecords::ReadRecord(in, outcome.generalDesign);
                            }});
     sections.Register(12, {{}, [&outcome](FieldReader& in) {
-                               ScourHoleRecords::ReadRecord(in, outcome.scourHole);
+                               SectionLayout::ReadRecord<ScourHoleSection>(in, outcome.scourHole);
                            }});
     sections.Register(13, {{}, [&outcome](FieldReader& in) {
                                PlungeBasinRecords::ReadRecord(in, outcome.plungeBasin);

@@ -5,8 +5,8 @@
 #include "project_file/PlungeBasinRecords.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RiprapBasinRecords.h"
-#include "project_file/ScourHoleRecords.h"
-#include "project_file/SiteIDRecords.h"
+#include "project_file/ScourHoleSection.h"
+#include "project_file/SiteIDSection.h"
 #include "project_file/StandardDesignsRecords.h"
 #include "project_file/TWCrossSectionRecords.h"
 #include "project_file/TWQDepthRecords.h"
@@ -216,16 +216,6 @@ struct Mavo1987Window final : USGSMavo1987Records::Target {
     void SetQ(int row, const std::string& text) override;
 };
 
-// The NE Scour Hole Design window: the texts of each item's elements 0 and 1.
-// It aborts the program when the reader passes any other index.
-struct ScourHoleWindow final : ScourHoleRecords::Target {
-    using Item = ScourHoleRecords::Item;
-
-    std::map<Item, std::array<std::string, ScourHoleRecords::NumIndexes>> texts;
-
-    void SetText(Item item, int index, const std::string& text) override;
-};
-
 // The channel cross-section window as clearing leaves it: 50 empty points
 // (rows 1 to 50; row 0 is the heading) and three empty boxes. It aborts the
 // program when the reader steps outside the points.
@@ -342,7 +332,7 @@ struct Outcome {
     std::string error;
     // What the read could not use.
     ProjectFileFormat::SkippedRecords skipped;
-    SiteIDRecords::Texts site;
+    SiteIDContents site;
     VoskRunoffChartWindow runoffChart;
     USGSRegressionWindow usgsRegression;
     Mavo1987Window mavo1987;
@@ -353,7 +343,7 @@ struct Outcome {
     DropInletWindow dropInlet;
     GeneralDesignWindow generalDesign;
     StandardDesignsWindow standardDesigns;
-    ScourHoleWindow scourHole;
+    ScourHoleContents scourHole;
     PlungeBasinWindow plungeBasin;
     RiprapBasinWindow riprapBasin;
 };

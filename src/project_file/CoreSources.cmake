@@ -16,10 +16,8 @@ set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ReadDamage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordWriter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ScourHoleRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkippedRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RiprapBasinRecords.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SiteIDRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StandardDesignsRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoredRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaperedInletRecords.cpp

@@ -184,6 +184,7 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::AppliedRecords applied;
     std::optional<AppError> stopped;
+    sections.BeginRead();
     try {
         // The windows are given the file's texts, which is no user's change:
         // the results saved belong to the inputs saved with them, in
@@ -196,6 +197,8 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     } catch (const AppError& error) {
         stopped = error;
     }
+    // What was read before a read that ended early is shown all the same.
+    sections.ShowRead();
     // A record that landed where the writers never look (a result below the
     // first row without a discharge, say) would vanish at the next save.
     const std::string asRead = ProjectFileFormat::WriteProject(sections);

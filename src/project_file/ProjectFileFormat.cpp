@@ -71,6 +71,22 @@ const SectionTable::Handlers* SectionTable::Find(int number) const {
     return handlers ? &*handlers : nullptr;
 }
 
+void SectionTable::BeginRead() const {
+    for (const std::optional<Handlers>& section : handlers_) {
+        if (section && section->beginRead) {
+            section->beginRead();
+        }
+    }
+}
+
+void SectionTable::ShowRead() const {
+    for (const std::optional<Handlers>& section : handlers_) {
+        if (section && section->showRead) {
+            section->showRead();
+        }
+    }
+}
+
 std::string WriteProject(const SectionTable& sections) {
     RecordWriter out;
     out.Text(Signature).EndRecord();

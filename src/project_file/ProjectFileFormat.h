@@ -72,16 +72,24 @@ int SectionNumberIgnoringCase(std::string_view field);
 
 // The sections whose windows exist: each writes its records and reads one
 // record at a time after the dispatch loop has read its marker. A section
-// left out writes nothing, and its records are skipped on reading.
+// left out writes nothing, and its records are skipped on reading. A section
+// that reads into data of its own, not into its window, begins that data
+// before the read and shows it in its window once the read is over.
 class SectionTable {
 public:
     struct Handlers {
         std::function<void(RecordWriter&)> write;
         std::function<void(FieldReader&)> readRecord;
+        std::function<void()> beginRead = {};
+        std::function<void()> showRead = {};
     };
 
     void Register(int number, Handlers handlers);
     const Handlers* Find(int number) const;
+
+    // Each section's beginRead, then after the read each one's showRead.
+    void BeginRead() const;
+    void ShowRead() const;
 
 private:
     std::array<std::optional<Handlers>, NumSections> handlers_;
