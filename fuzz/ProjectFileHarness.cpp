@@ -160,46 +160,14 @@ void DropInletWindow::SelectWeirOption(int option) {
     weirOption = option;
 }
 
-void VoskRunoffChartWindow::ClearResults() {
-    chartQ.clear();
-    for (std::string& q : qs) {
-        q.clear();
-    }
-}
-
-void VoskRunoffChartWindow::SetBoxText(Box box, const std::string& text) {
-    Require(box == Box::DrainageArea || box == Box::UserDescription || box == Box::UserLF);
-    boxes[box] = text;
-    if (box != Box::UserDescription) {
-        ClearResults();
-    }
-}
-
-void VoskRunoffChartWindow::SelectLUSOption(int option) {
-    Require(Inside(option, 2));
-    lusOption = option;
-    ClearResults();
-}
-
-void VoskRunoffChartWindow::SelectLandUse(int position) {
-    Require(Inside(position, LandUseCount()));
-    if (position != landUse) {
-        ClearResults();
-    }
-    landUse = position;
-}
-
-void VoskRunoffChartWindow::SelectSlope(int position) {
-    Require(Inside(position, SlopeCount()));
-    if (position != slope) {
-        ClearResults();
-    }
-    slope = position;
-}
-
-void VoskRunoffChartWindow::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && Inside(row, ResultRows()));
-    qs[row] = text;
+RunoffChartContents ClearedRunoffChart() {
+    RunoffChartContents contents;
+    contents.landUsePosition = 0;
+    contents.landUseCount = 5;
+    contents.slopePosition = 0;
+    contents.slopeCount = 4;
+    contents.results.resize(7);
+    return contents;
 }
 
 int USGSRegressionWindow::BoxCount(Boxes boxes) const {
@@ -280,7 +248,8 @@ Outcome Read(std::string_view bytes) {
                               SectionLayout::ReadRecord<SiteIDSection>(in, outcome.site);
                           }});
     sections.Register(2, {{}, [&outcome](FieldReader& in) {
-                              VoskRunoffChartRecords::ReadRecord(in, outcome.runoffChart);
+                              SectionLayout::ReadRecord<VoskRunoffChartSection>(
+                                  in, outcome.runoffChart);
                           }});
     sections.Register(3, {{}, [&outcome](FieldReader& in) {
                               USGSRunoffRecords::ReadRecord(in, outcome.usgsRegression);

@@ -14,7 +14,7 @@
 #include "project_file/TaperedInletRecords.h"
 #include "project_file/USGSMavo1987Records.h"
 #include "project_file/USGSRunoffRecords.h"
-#include "project_file/VoskRunoffChartRecords.h"
+#include "project_file/VoskRunoffChartSection.h"
 
 #include <array>
 #include <map>
@@ -157,32 +157,8 @@ private:
 };
 
 // The Vosk Runoff Chart window as clearing leaves it: 5 land uses and 4
-// slopes with the first of each selected, "Select", 7 discharge rows. Like the
-// window, a new input, option or class clears the chart Q and the discharges.
-// It aborts the program when the reader steps outside a list or the grid.
-struct VoskRunoffChartWindow final : VoskRunoffChartRecords::Target {
-    using Box = VoskRunoffChartRecords::Box;
-
-    std::map<Box, std::string> boxes;
-    int lusOption = 0;
-    int landUse = 0;
-    int slope = 0;
-    std::string chartQ;
-    std::vector<std::string> qs = std::vector<std::string>(8); // row 0 unused
-
-    void SetBoxText(Box box, const std::string& text) override;
-    void SelectLUSOption(int option) override;
-    int LandUseCount() const override { return 5; }
-    void SelectLandUse(int position) override;
-    int SlopeCount() const override { return 4; }
-    void SelectSlope(int position) override;
-    void SetChartQ(const std::string& text) override { chartQ = text; }
-    int ResultRows() const override { return static_cast<int>(qs.size()); }
-    void SetQ(int row, const std::string& text) override;
-
-private:
-    void ClearResults();
-};
+// slopes with the first of each selected, "Select", 7 discharge rows.
+RunoffChartContents ClearedRunoffChart();
 
 // The USGS 2001 regression window as clearing leaves it: 3 drainage-area
 // boxes, 2 watershed boxes, 8 discharge rows. It aborts the program when the
@@ -333,7 +309,7 @@ struct Outcome {
     // What the read could not use.
     ProjectFileFormat::SkippedRecords skipped;
     SiteIDContents site;
-    VoskRunoffChartWindow runoffChart;
+    RunoffChartContents runoffChart = ClearedRunoffChart();
     USGSRegressionWindow usgsRegression;
     Mavo1987Window mavo1987;
     CrossSectionWindow crossSection;

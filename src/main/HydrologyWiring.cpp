@@ -15,7 +15,8 @@
 #include "platform/ReportJob.h"
 #include "project_file/USGSMavo1987Info.h"
 #include "project_file/USGSRunoffInfo.h"
-#include "project_file/VoskRunoffChartInfo.h"
+#include "project_file/VoskRunoffChartSection.h"
+#include "project_file/WindowSection.h"
 #include "tailwater/FrmTailwaterQDepth.h"
 
 namespace HydrologyWiring {
@@ -88,7 +89,7 @@ Wiring::Step ClearMavo1987(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section SectionRunoffChart() {
-    return {2, {FileHandling::WriteVoskRunoffChartInfo, FileHandling::ReadVoskRunoffChartInfo}};
+    return {2, WindowSection::Handlers<VoskRunoffChartSection, FrmVoskRunoffChart>()};
 }
 
 Wiring::Section SectionUSGSRegression() {

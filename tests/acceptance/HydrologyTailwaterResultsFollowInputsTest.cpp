@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -62,7 +63,7 @@ public:
 
     // The example project's inputs, each window computed.
     void ComputeEverything() {
-        chart->SetInputText(FrmVoskRunoffChart::Input::DrainageArea, "640");
+        chart->Txt_VRC_DA->setText("640");
         chart->SelectLandUse(2);
         chart->SelectSlope(1);
         chart->Cmd_VRC_ComputeQ->click();
@@ -490,9 +491,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"RunoffChartNegativeArea",
                     [](RT& t) {
-                        t.Chart().SetInputText(FrmVoskRunoffChart::Input::DrainageArea, "-5");
-                        t.Chart().SetChartQText("655");
-                        t.Chart().SetResultQ(1, "216");
+                        t.Chart().Txt_VRC_DA->setText("-5");
+                        t.Chart().Lbl_VRC_ChartQValue->setText("655");
+                        t.Chart().GrdVRCQs->SetTextMatrix(1, 2, "216");
                     },
                     [](RT& t) { t.Chart().Cmd_VRC_ComputeQ->click(); }, Result::RunoffChart},
         RefusedCase{"Yuld2001AreaNotANumber",
