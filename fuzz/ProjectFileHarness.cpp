@@ -170,20 +170,10 @@ RunoffChartContents ClearedRunoffChart() {
     return contents;
 }
 
-int USGSRegressionWindow::BoxCount(Boxes boxes) const {
-    Require(boxes == Boxes::DrainageArea || boxes == Boxes::WatershedChar);
-    return static_cast<int>(boxes == Boxes::DrainageArea ? drainageAreas.size()
-                                                         : watershedChars.size());
-}
-
-void USGSRegressionWindow::SetBoxText(Boxes boxes, int index, const std::string& text) {
-    Require(Inside(index, BoxCount(boxes)));
-    (boxes == Boxes::DrainageArea ? drainageAreas : watershedChars)[index] = text;
-}
-
-void USGSRegressionWindow::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && Inside(row, ResultRows()));
-    qs[row] = text;
+USGSRegressionContents ClearedUSGSRegression() {
+    USGSRegressionContents contents;
+    contents.results.resize(8);
+    return contents;
 }
 
 void Mavo1987Window::SetDrainageArea(int region, const std::string& text) {
@@ -252,7 +242,8 @@ Outcome Read(std::string_view bytes) {
                                   in, outcome.runoffChart);
                           }});
     sections.Register(3, {{}, [&outcome](FieldReader& in) {
-                              USGSRunoffRecords::ReadRecord(in, outcome.usgsRegression);
+                              SectionLayout::ReadRecord<USGSRunoffSection>(in,
+                                                                           outcome.usgsRegression);
                           }});
     sections.Register(4, {{}, [&outcome](FieldReader& in) {
                               USGSMavo1987Records::ReadRecord(in, outcome.mavo1987);

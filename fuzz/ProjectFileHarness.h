@@ -13,7 +13,7 @@
 #include "project_file/TWRatingCurveRecords.h"
 #include "project_file/TaperedInletRecords.h"
 #include "project_file/USGSMavo1987Records.h"
-#include "project_file/USGSRunoffRecords.h"
+#include "project_file/USGSRunoffSection.h"
 #include "project_file/VoskRunoffChartSection.h"
 
 #include <array>
@@ -160,23 +160,8 @@ private:
 // slopes with the first of each selected, "Select", 7 discharge rows.
 RunoffChartContents ClearedRunoffChart();
 
-// The USGS 2001 regression window as clearing leaves it: 3 drainage-area
-// boxes, 2 watershed boxes, 8 discharge rows. It aborts the program when the
-// reader steps outside them.
-struct USGSRegressionWindow final : USGSRunoffRecords::Target {
-    using Boxes = USGSRunoffRecords::Boxes;
-
-    std::vector<std::string> drainageAreas = std::vector<std::string>(3);
-    std::vector<std::string> watershedChars = std::vector<std::string>(2);
-    std::vector<std::string> qs = std::vector<std::string>(9); // row 0 unused
-    std::string totalDA;
-
-    int BoxCount(Boxes boxes) const override;
-    void SetBoxText(Boxes boxes, int index, const std::string& text) override;
-    int ResultRows() const override { return static_cast<int>(qs.size()); }
-    void SetQ(int row, const std::string& text) override;
-    void SetTotalDA(const std::string& text) override { totalDA = text; }
-};
+// The USGS 2001 regression window as clearing leaves it: 8 discharge rows.
+USGSRegressionContents ClearedUSGSRegression();
 
 // The USGS 1987 window as clearing leaves it: 5 regions, 6 discharge rows. It
 // aborts the program when the reader steps outside them.
@@ -310,7 +295,7 @@ struct Outcome {
     ProjectFileFormat::SkippedRecords skipped;
     SiteIDContents site;
     RunoffChartContents runoffChart = ClearedRunoffChart();
-    USGSRegressionWindow usgsRegression;
+    USGSRegressionContents usgsRegression = ClearedUSGSRegression();
     Mavo1987Window mavo1987;
     CrossSectionWindow crossSection;
     RatingCurveWindow ratingCurve;

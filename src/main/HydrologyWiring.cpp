@@ -14,7 +14,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/ReportJob.h"
 #include "project_file/USGSMavo1987Info.h"
-#include "project_file/USGSRunoffInfo.h"
+#include "project_file/USGSRunoffSection.h"
 #include "project_file/VoskRunoffChartSection.h"
 #include "project_file/WindowSection.h"
 #include "tailwater/FrmTailwaterQDepth.h"
@@ -93,7 +93,7 @@ Wiring::Section SectionRunoffChart() {
 }
 
 Wiring::Section SectionUSGSRegression() {
-    return {3, {FileHandling::WriteUSGSRunoffInfo, FileHandling::ReadUSGSRunoffInfo}};
+    return {3, WindowSection::Handlers<USGSRunoffSection, FrmUSGSRegression>()};
 }
 
 Wiring::Section SectionMavo1987() {

@@ -67,8 +67,8 @@ public:
         chart->SelectLandUse(2);
         chart->SelectSlope(1);
         chart->Cmd_VRC_ComputeQ->click();
-        yuld->SetDrainageAreaText(0, "1.0");
-        yuld->SetWatershedCharText(0, "35");
+        yuld->TxtDA[0]->setText("1.0");
+        yuld->TxtWSChar[0]->setText("35");
         yuld->CmdUSGSComputeQ->click();
         mavo->SetDrainageAreaText(0, "1.0");
         mavo->cmdComputeQs->click();
@@ -498,9 +498,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RT& t) { t.Chart().Cmd_VRC_ComputeQ->click(); }, Result::RunoffChart},
         RefusedCase{"Yuld2001AreaNotANumber",
                     [](RT& t) {
-                        t.Yuld().SetDrainageAreaText(0, "one");
-                        t.Yuld().SetTotalDAText("1.0");
-                        t.Yuld().SetResultQ(1, "55");
+                        t.Yuld().TxtDA[0]->setText("one");
+                        t.Yuld().LblTotalDA->setText("1.0");
+                        t.Yuld().GrdUSGSDesignQs->SetTextMatrix(1, 1, "55");
                     },
                     [](RT& t) { t.Yuld().CmdUSGSComputeQ->click(); }, Result::Yuld2001},
         RefusedCase{"Mavo1987AreaNotANumber",
