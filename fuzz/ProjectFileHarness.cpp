@@ -176,14 +176,10 @@ USGSRegressionContents ClearedUSGSRegression() {
     return contents;
 }
 
-void Mavo1987Window::SetDrainageArea(int region, const std::string& text) {
-    Require(region >= 1 && region <= Regions());
-    drainageAreas[region - 1] = text;
-}
-
-void Mavo1987Window::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && row <= ReturnPeriods());
-    qs[row] = text;
+Mavo1987Contents ClearedMavo1987() {
+    Mavo1987Contents contents;
+    contents.results.resize(6);
+    return contents;
 }
 
 void CrossSectionWindow::SetPointCell(int row, int col, const std::string& text) {
@@ -246,7 +242,7 @@ Outcome Read(std::string_view bytes) {
                                                                            outcome.usgsRegression);
                           }});
     sections.Register(4, {{}, [&outcome](FieldReader& in) {
-                              USGSMavo1987Records::ReadRecord(in, outcome.mavo1987);
+                              SectionLayout::ReadRecord<USGSMavo1987Section>(in, outcome.mavo1987);
                           }});
     sections.Register(5, {{}, [&outcome](FieldReader& in) {
                               TWCrossSectionRecords::ReadRecord(in, outcome.crossSection);

@@ -12,7 +12,7 @@
 #include "project_file/TWQDepthRecords.h"
 #include "project_file/TWRatingCurveRecords.h"
 #include "project_file/TaperedInletRecords.h"
-#include "project_file/USGSMavo1987Records.h"
+#include "project_file/USGSMavo1987Section.h"
 #include "project_file/USGSRunoffSection.h"
 #include "project_file/VoskRunoffChartSection.h"
 
@@ -163,19 +163,8 @@ RunoffChartContents ClearedRunoffChart();
 // The USGS 2001 regression window as clearing leaves it: 8 discharge rows.
 USGSRegressionContents ClearedUSGSRegression();
 
-// The USGS 1987 window as clearing leaves it: 5 regions, 6 discharge rows. It
-// aborts the program when the reader steps outside them.
-struct Mavo1987Window final : USGSMavo1987Records::Target {
-    std::vector<std::string> drainageAreas = std::vector<std::string>(5);
-    std::string totalDA;
-    std::vector<std::string> qs = std::vector<std::string>(7); // row 0 unused
-
-    int Regions() const override { return static_cast<int>(drainageAreas.size()); }
-    void SetDrainageArea(int region, const std::string& text) override;
-    void SetTotalDA(const std::string& text) override { totalDA = text; }
-    int ReturnPeriods() const override { return static_cast<int>(qs.size()) - 1; }
-    void SetQ(int row, const std::string& text) override;
-};
+// The USGS 1987 window as clearing leaves it: 6 discharge rows.
+Mavo1987Contents ClearedMavo1987();
 
 // The channel cross-section window as clearing leaves it: 50 empty points
 // (rows 1 to 50; row 0 is the heading) and three empty boxes. It aborts the
@@ -296,7 +285,7 @@ struct Outcome {
     SiteIDContents site;
     RunoffChartContents runoffChart = ClearedRunoffChart();
     USGSRegressionContents usgsRegression = ClearedUSGSRegression();
-    Mavo1987Window mavo1987;
+    Mavo1987Contents mavo1987 = ClearedMavo1987();
     CrossSectionWindow crossSection;
     RatingCurveWindow ratingCurve;
     QDepthWindow qDepth;

@@ -13,7 +13,7 @@
 #include "hydrology/modUSGSMavo1987.h"
 #include "platform/ErrorReport.h"
 #include "platform/ReportJob.h"
-#include "project_file/USGSMavo1987Info.h"
+#include "project_file/USGSMavo1987Section.h"
 #include "project_file/USGSRunoffSection.h"
 #include "project_file/VoskRunoffChartSection.h"
 #include "project_file/WindowSection.h"
@@ -97,7 +97,7 @@ Wiring::Section SectionUSGSRegression() {
 }
 
 Wiring::Section SectionMavo1987() {
-    return {4, {FileHandling::WriteUSGSMavo1987Info, FileHandling::ReadUSGSMavo1987Info}};
+    return {4, WindowSection::Handlers<USGSMavo1987Section, frmUSGSMavo1987>()};
 }
 
 void HandOverToQDepthWindow(const StartUpMod::LoadedWindows& w) {

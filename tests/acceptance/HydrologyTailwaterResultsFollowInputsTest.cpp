@@ -70,7 +70,7 @@ public:
         yuld->TxtDA[0]->setText("1.0");
         yuld->TxtWSChar[0]->setText("35");
         yuld->CmdUSGSComputeQ->click();
-        mavo->SetDrainageAreaText(0, "1.0");
+        mavo->TxtDA[0]->setText("1.0");
         mavo->cmdComputeQs->click();
 
         TypeExampleChannel(*channel);
@@ -505,9 +505,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RT& t) { t.Yuld().CmdUSGSComputeQ->click(); }, Result::Yuld2001},
         RefusedCase{"Mavo1987AreaNotANumber",
                     [](RT& t) {
-                        t.Mavo().SetDrainageAreaText(0, "abc");
-                        t.Mavo().SetTotalDAText("1");
-                        t.Mavo().SetResultQ(1, "211");
+                        t.Mavo().TxtDA[0]->setText("abc");
+                        t.Mavo().lblTotalDA->setText("1");
+                        t.Mavo().grdQs->SetTextMatrix(1, 1, "211");
                     },
                     [](RT& t) { t.Mavo().cmdComputeQs->click(); }, Result::Mavo1987},
         RefusedCase{"RatingNegativeStep",
