@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+using HydrologyRecordsTest::DrainageAreas;
+using HydrologyRecordsTest::Qs;
 using HydrologyRecordsTest::ReadRecords;
 using ProjectFileHarness::Result;
 using Data = Mavo1987Contents;
@@ -32,19 +34,6 @@ std::string Written(const Data& data) {
     RecordWriter out;
     SectionLayout::Write<USGSMavo1987Section>(out, data);
     return out.Output();
-}
-
-// The Q column, grid rows 1 to the last.
-std::vector<std::string> Qs(const Data& data) {
-    std::vector<std::string> qs;
-    for (const auto& row : data.results) {
-        qs.push_back(row[Mavo1987Contents::QColumn]);
-    }
-    return qs;
-}
-
-std::vector<std::string> DrainageAreas(const Data& data) {
-    return {data.regionDA.begin(), data.regionDA.end()};
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+using HydrologyRecordsTest::DrainageAreas;
+using HydrologyRecordsTest::Qs;
 using HydrologyRecordsTest::ReadRecords;
 using ProjectFileHarness::Result;
 using Data = USGSRegressionContents;
@@ -28,19 +30,6 @@ Data SmallRegression() {
     data.results = {{"", "1,234"}, {"", ""}, {"", "5,678"}};
     data.totalDA = "15.5";
     return data;
-}
-
-// The Q column, grid rows 1 to the last.
-std::vector<std::string> Qs(const Data& data) {
-    std::vector<std::string> qs;
-    for (const auto& row : data.results) {
-        qs.push_back(row[USGSRegressionContents::QColumn]);
-    }
-    return qs;
-}
-
-std::vector<std::string> DrainageAreas(const Data& data) {
-    return {data.regionDA.begin(), data.regionDA.end()};
 }
 
 std::vector<std::string> WatershedChars(const Data& data) {

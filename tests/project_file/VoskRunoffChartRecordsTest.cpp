@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+using HydrologyRecordsTest::Qs;
 using HydrologyRecordsTest::ReadRecords;
 using ProjectFileHarness::Result;
 using Data = RunoffChartContents;
@@ -31,15 +32,6 @@ Data SmallRunoffChart() {
     data.chartQ = "1,250";
     data.results = {{"", "", "688"}, {"", "", "  "}, {"", "", "2,063"}};
     return data;
-}
-
-// The Q column, grid rows 1 to the last.
-std::vector<std::string> Qs(const Data& data) {
-    std::vector<std::string> qs;
-    for (const auto& row : data.results) {
-        qs.push_back(row[RunoffChartContents::QColumn]);
-    }
-    return qs;
 }
 
 } // namespace
