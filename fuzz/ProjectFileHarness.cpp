@@ -62,25 +62,14 @@ void GeneralDesignWindow::SelectSizeOption(int option) {
     sizeOption = option;
 }
 
-int StandardDesignsWindow::GridRows(int gridNumber) const {
-    Require(gridNumber >= 1 && gridNumber <= 5);
-    return static_cast<int>(grids[gridNumber - 1].size());
-}
-
-int StandardDesignsWindow::GridCols(int gridNumber) const {
-    Require(gridNumber >= 1 && gridNumber <= 5);
-    return static_cast<int>(grids[gridNumber - 1].front().size());
-}
-
-void StandardDesignsWindow::SetGridRows(int gridNumber, int rows) {
-    Require(rows >= 1 && rows <= ProjectFileFormat::MaxGridRow + 1);
-    const int cols = GridCols(gridNumber);
-    grids[gridNumber - 1].resize(rows, std::vector<std::string>(cols));
-}
-
-void StandardDesignsWindow::SetGridCell(int gridNumber, int row, int col, const std::string& text) {
-    Require(Inside(row, GridRows(gridNumber)) && Inside(col, GridCols(gridNumber)));
-    grids[gridNumber - 1][row][col] = text;
+StandardDesignsContents ClearedStandardDesigns() {
+    StandardDesignsContents contents;
+    for (int grid = 1; grid <= StandardDesignTables::NumGrids; ++grid) {
+        const auto columns = static_cast<size_t>(StandardDesignTables::TableOf(grid).columns);
+        contents.grids[static_cast<size_t>(grid - 1)].assign(StandardDesignTables::MinGridRows - 1,
+                                                             std::vector<std::string>(columns));
+    }
+    return contents;
 }
 
 void TaperedInletWindow::SetResultRows(int rows) {
@@ -253,7 +242,8 @@ Outcome Read(std::string_view bytes) {
     sections.Register(
         7, {{}, [&outcome](FieldReader& in) { TWQDepthRecords::ReadRecord(in, outcome.qDepth); }});
     sections.Register(8, {{}, [&outcome](FieldReader& in) {
-                              StandardDesignsRecords::ReadRecord(in, outcome.standardDesigns);
+                              SectionLayout::ReadRecord<StandardDesignsSection>(
+                                  in, outcome.standardDesigns);
                           }});
     sections.Register(9, {{}, [&outcome](FieldReader& in) {
                               TaperedInletRecords::ReadRecord(in, outcome.taperedInlet);

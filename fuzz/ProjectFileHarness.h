@@ -7,7 +7,7 @@
 #include "project_file/RiprapBasinRecords.h"
 #include "project_file/ScourHoleSection.h"
 #include "project_file/SiteIDSection.h"
-#include "project_file/StandardDesignsRecords.h"
+#include "project_file/StandardDesignsSection.h"
 #include "project_file/TWCrossSectionRecords.h"
 #include "project_file/TWQDepthRecords.h"
 #include "project_file/TWRatingCurveRecords.h"
@@ -68,32 +68,9 @@ struct GeneralDesignWindow final : GeneralDesignRecords::Target {
     void SelectSizeOption(int option) override;
 };
 
-// The VSHA Standard Designs window as clearing leaves it: five grids of 5 rows
-// (7, 7, 8, 8 and 8 columns), no selection. It aborts the program when the
-// reader steps outside a grid or grows one past the reader's cap.
-struct StandardDesignsWindow final : StandardDesignsRecords::Target {
-    using Box = StandardDesignsRecords::Box;
-
-    std::map<Box, std::string> boxes;
-    std::array<std::vector<std::vector<std::string>>, 5> grids = {Grid(7), Grid(7), Grid(8),
-                                                                  Grid(8), Grid(8)};
-    bool includeMultipleBarrels = false;
-    std::vector<std::array<int, 2>> selections; // every pair handed over, in order
-
-    static std::vector<std::vector<std::string>> Grid(int cols) {
-        return std::vector<std::vector<std::string>>(5, std::vector<std::string>(cols));
-    }
-
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-    int GridRows(int gridNumber) const override;
-    int GridCols(int gridNumber) const override;
-    void SetGridRows(int gridNumber, int rows) override;
-    void SetGridCell(int gridNumber, int row, int col, const std::string& text) override;
-    void CheckIncludeMultipleBarrels() override { includeMultipleBarrels = true; }
-    void SetDesignSelect(int gridNumber, int row) override {
-        selections.push_back({gridNumber, row});
-    }
-};
+// The VSHA Standard Designs window as clearing leaves it: five grids of 4
+// data rows (7, 7, 8, 8 and 8 columns), no selection.
+StandardDesignsContents ClearedStandardDesigns();
 
 // The Tapered Inlet Design window as clearing leaves it: 5 result rows of 11
 // columns. It aborts the program when the reader steps outside its bounds or
@@ -292,7 +269,7 @@ struct Outcome {
     TaperedInletWindow taperedInlet;
     DropInletWindow dropInlet;
     GeneralDesignWindow generalDesign;
-    StandardDesignsWindow standardDesigns;
+    StandardDesignsContents standardDesigns = ClearedStandardDesigns();
     ScourHoleContents scourHole;
     PlungeBasinWindow plungeBasin;
     RiprapBasinWindow riprapBasin;
