@@ -62,25 +62,14 @@ void GeneralDesignWindow::SelectSizeOption(int option) {
     sizeOption = option;
 }
 
-int StandardDesignsWindow::GridRows(int gridNumber) const {
-    Require(gridNumber >= 1 && gridNumber <= 5);
-    return static_cast<int>(grids[gridNumber - 1].size());
-}
-
-int StandardDesignsWindow::GridCols(int gridNumber) const {
-    Require(gridNumber >= 1 && gridNumber <= 5);
-    return static_cast<int>(grids[gridNumber - 1].front().size());
-}
-
-void StandardDesignsWindow::SetGridRows(int gridNumber, int rows) {
-    Require(rows >= 1 && rows <= ProjectFileFormat::MaxGridRow + 1);
-    const int cols = GridCols(gridNumber);
-    grids[gridNumber - 1].resize(rows, std::vector<std::string>(cols));
-}
-
-void StandardDesignsWindow::SetGridCell(int gridNumber, int row, int col, const std::string& text) {
-    Require(Inside(row, GridRows(gridNumber)) && Inside(col, GridCols(gridNumber)));
-    grids[gridNumber - 1][row][col] = text;
+StandardDesignsContents ClearedStandardDesigns() {
+    StandardDesignsContents contents;
+    for (int grid = 1; grid <= StandardDesignTables::NumGrids; ++grid) {
+        const auto columns = static_cast<size_t>(StandardDesignTables::TableOf(grid).columns);
+        contents.grids[static_cast<size_t>(grid - 1)].assign(StandardDesignTables::MinGridRows - 1,
+                                                             std::vector<std::string>(columns));
+    }
+    return contents;
 }
 
 void TaperedInletWindow::SetResultRows(int rows) {
@@ -160,72 +149,26 @@ void DropInletWindow::SelectWeirOption(int option) {
     weirOption = option;
 }
 
-void VoskRunoffChartWindow::ClearResults() {
-    chartQ.clear();
-    for (std::string& q : qs) {
-        q.clear();
-    }
+RunoffChartContents ClearedRunoffChart() {
+    RunoffChartContents contents;
+    contents.landUsePosition = 0;
+    contents.landUseCount = 5;
+    contents.slopePosition = 0;
+    contents.slopeCount = 4;
+    contents.results.resize(7);
+    return contents;
 }
 
-void VoskRunoffChartWindow::SetBoxText(Box box, const std::string& text) {
-    Require(box == Box::DrainageArea || box == Box::UserDescription || box == Box::UserLF);
-    boxes[box] = text;
-    if (box != Box::UserDescription) {
-        ClearResults();
-    }
+USGSRegressionContents ClearedUSGSRegression() {
+    USGSRegressionContents contents;
+    contents.results.resize(8);
+    return contents;
 }
 
-void VoskRunoffChartWindow::SelectLUSOption(int option) {
-    Require(Inside(option, 2));
-    lusOption = option;
-    ClearResults();
-}
-
-void VoskRunoffChartWindow::SelectLandUse(int position) {
-    Require(Inside(position, LandUseCount()));
-    if (position != landUse) {
-        ClearResults();
-    }
-    landUse = position;
-}
-
-void VoskRunoffChartWindow::SelectSlope(int position) {
-    Require(Inside(position, SlopeCount()));
-    if (position != slope) {
-        ClearResults();
-    }
-    slope = position;
-}
-
-void VoskRunoffChartWindow::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && Inside(row, ResultRows()));
-    qs[row] = text;
-}
-
-int USGSRegressionWindow::BoxCount(Boxes boxes) const {
-    Require(boxes == Boxes::DrainageArea || boxes == Boxes::WatershedChar);
-    return static_cast<int>(boxes == Boxes::DrainageArea ? drainageAreas.size()
-                                                         : watershedChars.size());
-}
-
-void USGSRegressionWindow::SetBoxText(Boxes boxes, int index, const std::string& text) {
-    Require(Inside(index, BoxCount(boxes)));
-    (boxes == Boxes::DrainageArea ? drainageAreas : watershedChars)[index] = text;
-}
-
-void USGSRegressionWindow::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && Inside(row, ResultRows()));
-    qs[row] = text;
-}
-
-void Mavo1987Window::SetDrainageArea(int region, const std::string& text) {
-    Require(region >= 1 && region <= Regions());
-    drainageAreas[region - 1] = text;
-}
-
-void Mavo1987Window::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && row <= ReturnPeriods());
-    qs[row] = text;
+Mavo1987Contents ClearedMavo1987() {
+    Mavo1987Contents contents;
+    contents.results.resize(6);
+    return contents;
 }
 
 void CrossSectionWindow::SetPointCell(int row, int col, const std::string& text) {
@@ -280,13 +223,15 @@ Outcome Read(std::string_view bytes) {
                               SectionLayout::ReadRecord<SiteIDSection>(in, outcome.site);
                           }});
     sections.Register(2, {{}, [&outcome](FieldReader& in) {
-                              VoskRunoffChartRecords::ReadRecord(in, outcome.runoffChart);
+                              SectionLayout::ReadRecord<VoskRunoffChartSection>(
+                                  in, outcome.runoffChart);
                           }});
     sections.Register(3, {{}, [&outcome](FieldReader& in) {
-                              USGSRunoffRecords::ReadRecord(in, outcome.usgsRegression);
+                              SectionLayout::ReadRecord<USGSRunoffSection>(in,
+                                                                           outcome.usgsRegression);
                           }});
     sections.Register(4, {{}, [&outcome](FieldReader& in) {
-                              USGSMavo1987Records::ReadRecord(in, outcome.mavo1987);
+                              SectionLayout::ReadRecord<USGSMavo1987Section>(in, outcome.mavo1987);
                           }});
     sections.Register(5, {{}, [&outcome](FieldReader& in) {
                               TWCrossSectionRecords::ReadRecord(in, outcome.crossSection);
@@ -297,7 +242,8 @@ Outcome Read(std::string_view bytes) {
     sections.Register(
         7, {{}, [&outcome](FieldReader& in) { TWQDepthRecords::ReadRecord(in, outcome.qDepth); }});
     sections.Register(8, {{}, [&outcome](FieldReader& in) {
-                              StandardDesignsRecords::ReadRecord(in, outcome.standardDesigns);
+                              SectionLayout::ReadRecord<StandardDesignsSection>(
+                                  in, outcome.standardDesigns);
                           }});
     sections.Register(9, {{}, [&outcome](FieldReader& in) {
                               TaperedInletRecords::ReadRecord(in, outcome.taperedInlet);

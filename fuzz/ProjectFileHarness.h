@@ -7,14 +7,14 @@
 #include "project_file/RiprapBasinRecords.h"
 #include "project_file/ScourHoleSection.h"
 #include "project_file/SiteIDSection.h"
-#include "project_file/StandardDesignsRecords.h"
+#include "project_file/StandardDesignsSection.h"
 #include "project_file/TWCrossSectionRecords.h"
 #include "project_file/TWQDepthRecords.h"
 #include "project_file/TWRatingCurveRecords.h"
 #include "project_file/TaperedInletRecords.h"
-#include "project_file/USGSMavo1987Records.h"
-#include "project_file/USGSRunoffRecords.h"
-#include "project_file/VoskRunoffChartRecords.h"
+#include "project_file/USGSMavo1987Section.h"
+#include "project_file/USGSRunoffSection.h"
+#include "project_file/VoskRunoffChartSection.h"
 
 #include <array>
 #include <map>
@@ -68,32 +68,9 @@ struct GeneralDesignWindow final : GeneralDesignRecords::Target {
     void SelectSizeOption(int option) override;
 };
 
-// The VSHA Standard Designs window as clearing leaves it: five grids of 5 rows
-// (7, 7, 8, 8 and 8 columns), no selection. It aborts the program when the
-// reader steps outside a grid or grows one past the reader's cap.
-struct StandardDesignsWindow final : StandardDesignsRecords::Target {
-    using Box = StandardDesignsRecords::Box;
-
-    std::map<Box, std::string> boxes;
-    std::array<std::vector<std::vector<std::string>>, 5> grids = {Grid(7), Grid(7), Grid(8),
-                                                                  Grid(8), Grid(8)};
-    bool includeMultipleBarrels = false;
-    std::vector<std::array<int, 2>> selections; // every pair handed over, in order
-
-    static std::vector<std::vector<std::string>> Grid(int cols) {
-        return std::vector<std::vector<std::string>>(5, std::vector<std::string>(cols));
-    }
-
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-    int GridRows(int gridNumber) const override;
-    int GridCols(int gridNumber) const override;
-    void SetGridRows(int gridNumber, int rows) override;
-    void SetGridCell(int gridNumber, int row, int col, const std::string& text) override;
-    void CheckIncludeMultipleBarrels() override { includeMultipleBarrels = true; }
-    void SetDesignSelect(int gridNumber, int row) override {
-        selections.push_back({gridNumber, row});
-    }
-};
+// The VSHA Standard Designs window as clearing leaves it: five grids of 4
+// data rows (7, 7, 8, 8 and 8 columns), no selection.
+StandardDesignsContents ClearedStandardDesigns();
 
 // The Tapered Inlet Design window as clearing leaves it: 5 result rows of 11
 // columns. It aborts the program when the reader steps outside its bounds or
@@ -157,64 +134,14 @@ private:
 };
 
 // The Vosk Runoff Chart window as clearing leaves it: 5 land uses and 4
-// slopes with the first of each selected, "Select", 7 discharge rows. Like the
-// window, a new input, option or class clears the chart Q and the discharges.
-// It aborts the program when the reader steps outside a list or the grid.
-struct VoskRunoffChartWindow final : VoskRunoffChartRecords::Target {
-    using Box = VoskRunoffChartRecords::Box;
+// slopes with the first of each selected, "Select", 7 discharge rows.
+RunoffChartContents ClearedRunoffChart();
 
-    std::map<Box, std::string> boxes;
-    int lusOption = 0;
-    int landUse = 0;
-    int slope = 0;
-    std::string chartQ;
-    std::vector<std::string> qs = std::vector<std::string>(8); // row 0 unused
+// The USGS 2001 regression window as clearing leaves it: 8 discharge rows.
+USGSRegressionContents ClearedUSGSRegression();
 
-    void SetBoxText(Box box, const std::string& text) override;
-    void SelectLUSOption(int option) override;
-    int LandUseCount() const override { return 5; }
-    void SelectLandUse(int position) override;
-    int SlopeCount() const override { return 4; }
-    void SelectSlope(int position) override;
-    void SetChartQ(const std::string& text) override { chartQ = text; }
-    int ResultRows() const override { return static_cast<int>(qs.size()); }
-    void SetQ(int row, const std::string& text) override;
-
-private:
-    void ClearResults();
-};
-
-// The USGS 2001 regression window as clearing leaves it: 3 drainage-area
-// boxes, 2 watershed boxes, 8 discharge rows. It aborts the program when the
-// reader steps outside them.
-struct USGSRegressionWindow final : USGSRunoffRecords::Target {
-    using Boxes = USGSRunoffRecords::Boxes;
-
-    std::vector<std::string> drainageAreas = std::vector<std::string>(3);
-    std::vector<std::string> watershedChars = std::vector<std::string>(2);
-    std::vector<std::string> qs = std::vector<std::string>(9); // row 0 unused
-    std::string totalDA;
-
-    int BoxCount(Boxes boxes) const override;
-    void SetBoxText(Boxes boxes, int index, const std::string& text) override;
-    int ResultRows() const override { return static_cast<int>(qs.size()); }
-    void SetQ(int row, const std::string& text) override;
-    void SetTotalDA(const std::string& text) override { totalDA = text; }
-};
-
-// The USGS 1987 window as clearing leaves it: 5 regions, 6 discharge rows. It
-// aborts the program when the reader steps outside them.
-struct Mavo1987Window final : USGSMavo1987Records::Target {
-    std::vector<std::string> drainageAreas = std::vector<std::string>(5);
-    std::string totalDA;
-    std::vector<std::string> qs = std::vector<std::string>(7); // row 0 unused
-
-    int Regions() const override { return static_cast<int>(drainageAreas.size()); }
-    void SetDrainageArea(int region, const std::string& text) override;
-    void SetTotalDA(const std::string& text) override { totalDA = text; }
-    int ReturnPeriods() const override { return static_cast<int>(qs.size()) - 1; }
-    void SetQ(int row, const std::string& text) override;
-};
+// The USGS 1987 window as clearing leaves it: 6 discharge rows.
+Mavo1987Contents ClearedMavo1987();
 
 // The channel cross-section window as clearing leaves it: 50 empty points
 // (rows 1 to 50; row 0 is the heading) and three empty boxes. It aborts the
@@ -339,16 +266,16 @@ struct Outcome {
     // What the read could not use.
     ProjectFileFormat::SkippedRecords skipped;
     SiteIDContents site;
-    VoskRunoffChartWindow runoffChart;
-    USGSRegressionWindow usgsRegression;
-    Mavo1987Window mavo1987;
+    RunoffChartContents runoffChart = ClearedRunoffChart();
+    USGSRegressionContents usgsRegression = ClearedUSGSRegression();
+    Mavo1987Contents mavo1987 = ClearedMavo1987();
     CrossSectionWindow crossSection;
     RatingCurveWindow ratingCurve;
     QDepthWindow qDepth;
     TaperedInletWindow taperedInlet;
     DropInletWindow dropInlet;
     GeneralDesignWindow generalDesign;
-    StandardDesignsWindow standardDesigns;
+    StandardDesignsContents standardDesigns = ClearedStandardDesigns();
     ScourHoleContents scourHole;
     PlungeBasinWindow plungeBasin;
     RiprapBasinWindow riprapBasin;

@@ -57,6 +57,17 @@ struct Choices {
     static constexpr int NoNone = -2;
 };
 
+// How a flag's record is read: 1 sets it and 0 clears it, or (a box that
+// only a 1 ticks) 1 sets it and 0 leaves it as it stands.
+enum class FlagForm { SetsAndClears, OnlySets };
+
+// The designs a selection record may name: a grid number from 1 to `grids`
+// and a row from 1 to `lastRow`, or the pair 0, 0 for none.
+struct Designs {
+    int grids;
+    int lastRow;
+};
+
 // A grid's records: one for each cell (or, for a column, each row) of the
 // data, whose rows stand in the file from `firstRow` on and whose columns
 // from `firstColumn` on. A grid that grows takes rows up to `lastRow`, each
@@ -69,6 +80,19 @@ struct Grid {
     int columns = 0;     // the width of a row added
     static constexpr int Fixed = -1;
 };
+
+// The column a grid of texts, one per row, is written as.
+inline constexpr size_t WholeRow = static_cast<size_t>(-1);
+
+// The text that a row of a column record holds: the row itself, where it is
+// one text, or its cell in `column`.
+template <class Row> auto& TextIn(Row& row, size_t column) {
+    if constexpr (std::is_convertible_v<Row&, const std::string&>) {
+        return row;
+    } else {
+        return row[column];
+    }
+}
 
 // Runs a description to write each record it names.
 class Writer {
@@ -92,7 +116,13 @@ public:
     void Choice(const Place& place, int value, const Choices&) {
         Begin(place).Integer(value).EndRecord();
     }
-    void Flag(const Place& place, bool value) { Begin(place).Integer(value ? 1 : 0).EndRecord(); }
+    void Flag(const Place& place, bool value, FlagForm = FlagForm::SetsAndClears) {
+        Begin(place).Integer(value ? 1 : 0).EndRecord();
+    }
+    // marker, item, grid number, row
+    void Selection(const Place& place, int grid, int row, const Designs&) {
+        Begin(place).Integer(grid).Integer(row).EndRecord();
+    }
     // marker, item, row, column, text
     template <class Rows> void Cells(int item, const Rows& rows, const Grid& grid) {
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -106,12 +136,17 @@ public:
             }
         }
     }
-    // marker, item, row, text
+    // marker, item, row, text: each row's text, or the text in `column` of
+    // each row of cells
     template <class Rows> void Column(int item, const Rows& rows, const Grid& grid) {
+        Column(item, rows, grid, WholeRow);
+    }
+    template <class Rows> void Column(int item, const Rows& rows, const Grid& grid, size_t column) {
         for (size_t r = 0; r < rows.size(); ++r) {
-            if (Writes(rows[r], grid)) {
+            const std::string& text = TextIn(rows[r], column);
+            if (Writes(text, grid)) {
                 Begin({item, grid.firstRow + static_cast<int>(r)})
-                    .Text(Tools::StoredText(rows[r]))
+                    .Text(Tools::StoredText(text))
                     .EndRecord();
             }
         }
@@ -144,9 +179,15 @@ private:
 // it. The record's fields are read by the layout of the first record of its
 // item; what names no record (an unknown item, an index outside its control
 // array, a choice outside its list) is skipped as SkippedRecord says.
+//
+// In a section whose records all have one layout (`OneLayout`, as the USGS
+// 1987 section's group, index and text), a record of an item that names
+// nothing is read whole all the same, by the layout of the first record
+// described, and skipped as that record's place says.
 class Reader {
 public:
-    Reader(FieldReader& in, int item) : in_(in), item_(item) {}
+    Reader(FieldReader& in, int item, bool oneLayout = false)
+        : in_(in), item_(item), oneLayout_(oneLayout) {}
 
     void Text(const Place& place, std::string& text, TextForm form = TextForm::Stored,
               Presence = Presence::Always) {
@@ -179,10 +220,29 @@ public:
         }
     }
     // A flag other than 0 or 1 is taken as "not 1", then skipped.
-    void Flag(const Place& place, bool& value) {
+    void Flag(const Place& place, bool& value, FlagForm form = FlagForm::SetsAndClears) {
         if (Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
-            value = integer_ == 1;
+            if (integer_ == 1 || form == FlagForm::SetsAndClears) {
+                value = integer_ == 1;
+            }
             SkippedRecord::CheckFlag(integer_);
+        }
+    }
+    // The pair is kept as read, for the window to mark once its grid holds
+    // the row (a later record may grow the grid to it); a pair that can name
+    // no design is skipped after that.
+    void Selection(const Place& place, int& grid, int& row, const Designs& designs) {
+        if (!Takes(place, [&] {
+                integer_ = in_.ReadInteger();
+                row_ = in_.ReadInteger();
+            })) {
+            return;
+        }
+        grid = integer_;
+        row = row_;
+        const bool none = grid == 0 && row == 0;
+        if (!none && (grid < 1 || grid > designs.grids || row < 1 || row > designs.lastRow)) {
+            SkippedRecord::Skip(SkippedRecord::NoSuchDesign);
         }
     }
 
@@ -193,19 +253,26 @@ public:
         const int row = in_.ReadInteger();
         const int column = in_.ReadInteger();
         std::string text = in_.ReadText();
+        // A cell outside the columns grows no row.
+        if (column < grid.firstColumn || (grid.columns > 0 && column >= grid.columns)) {
+            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+        }
         auto& cells = RowAt(rows, row, grid);
-        if (column < grid.firstColumn || column >= static_cast<int>(cells.size())) {
+        if (column >= static_cast<int>(cells.size())) {
             SkippedRecord::Skip(SkippedRecord::OutsideGrid);
         }
         cells[static_cast<size_t>(column)] = std::move(text);
     }
     template <class Rows> void Column(int item, Rows& rows, const Grid& grid) {
+        Column(item, rows, grid, WholeRow);
+    }
+    template <class Rows> void Column(int item, Rows& rows, const Grid& grid, size_t column) {
         if (!TakesItem(item)) {
             return;
         }
         const int row = in_.ReadInteger();
         std::string text = in_.ReadText();
-        RowAt(rows, row, grid) = std::move(text);
+        TextIn(RowAt(rows, row, grid), column) = std::move(text);
     }
 
     // After the description: the record named nothing it describes.
@@ -221,7 +288,7 @@ private:
     // Whether the record in hand is the one at `place`; the first place of its
     // item reads the record's fields, by `readValue` after its place.
     template <class ReadValue> bool Takes(const Place& place, ReadValue readValue) {
-        if (taken_ || place.item != item_) {
+        if (taken_ || (place.item != item_ && (read_ || !oneLayout_))) {
             return false;
         }
         if (!read_) {
@@ -235,7 +302,7 @@ private:
             }
             readValue();
         }
-        taken_ = place.index == index_;
+        taken_ = place.item == item_ && place.index == index_;
         return taken_;
     }
 
@@ -274,12 +341,14 @@ private:
 
     FieldReader& in_;
     int item_;
+    bool oneLayout_;
     bool read_ = false;
     bool taken_ = false;
     int index_ = Place::NoIndex;
     SkippedRecord::Kind outside_ = SkippedRecord::UnknownItem;
     std::string texts_[MaxTexts];
     int integer_ = 0;
+    int row_ = 0; // a selection's, after its grid number in integer_
 };
 
 // A section: its marker, its data and the one description of its records, as
@@ -294,9 +363,14 @@ template <class Section> void Write(RecordWriter& out, const typename Section::C
     Section::Describe(writer, contents);
 }
 
+// Whether every record of the section has one layout, whatever its item.
+template <class Section> constexpr bool OneLayout = requires {
+    requires Section::OneLayout;
+};
+
 // Reads the rest of one record after its marker into `contents`.
 template <class Section> void ReadRecord(FieldReader& in, typename Section::Contents& contents) {
-    Reader reader(in, in.ReadInteger());
+    Reader reader(in, in.ReadInteger(), OneLayout<Section>);
     Section::Describe(reader, contents);
     reader.Finish();
 }

@@ -66,8 +66,8 @@ protected:
         case Standard: {
             QString texts;
             for (int g = 1; g <= 5; ++g) {
-                texts +=
-                    GridTexts(*w.standardDesigns->Grid(g), 0, w.standardDesigns->GridCols(g) - 1);
+                texts += GridTexts(*w.standardDesigns->Grid(g), 0,
+                                   w.standardDesigns->Grid(g)->Cols() - 1);
             }
             return texts;
         }

@@ -59,20 +59,20 @@ protected:
     // measured for the two regression methods.
     void ComputeHydrology() {
         FrmVoskRunoffChart& chart = *windows->voskRunoffChart;
-        chart.SetInputText(FrmVoskRunoffChart::Input::DrainageArea, "640");
+        chart.Txt_VRC_DA->setText("640");
         chart.SelectLandUse(2);
         chart.SelectSlope(1);
         chart.Cmd_VRC_ComputeQ->click();
         ExpectNoMessage("runoff chart");
 
         FrmUSGSRegression& regression = *windows->usgsRegression;
-        regression.SetDrainageAreaText(0, "1.0");
-        regression.SetWatershedCharText(0, "35");
+        regression.TxtDA[0]->setText("1.0");
+        regression.TxtWSChar[0]->setText("35");
         regression.CmdUSGSComputeQ->click();
         ExpectNoMessage("USGS 2001 regression");
 
         frmUSGSMavo1987& mavo = *windows->usgsMavo1987;
-        mavo.SetDrainageAreaText(0, "1.0");
+        mavo.TxtDA[0]->setText("1.0");
         mavo.cmdComputeQs->click();
         ExpectNoMessage("USGS 1987 regression");
     }
