@@ -5,6 +5,7 @@
 #include "project_file/SkippedRecord.h"
 #include "project_file/Tools.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,13 +49,12 @@ enum class TextForm {
 enum class Presence { Always, NotBlank };
 
 // The integer values a choice takes: from 0 to `count` - 1. A record holding
-// `none` (the writers' mark for no choice) leaves the choice as it is; any
-// other value outside is skipped as `outside`.
+// `none` (the writers' mark for no choice, where they have one) leaves the
+// choice as it is; any other value outside is skipped as `outside`.
 struct Choices {
     int count;
     SkippedRecord::Kind outside;
-    int none = NoNone;
-    static constexpr int NoNone = -2;
+    std::optional<int> none = std::nullopt;
 };
 
 // A grid's records: one for each cell (or, for a column, each row) of the

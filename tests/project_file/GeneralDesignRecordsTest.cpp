@@ -175,7 +175,7 @@ TEST(GeneralDesignSection, ReaderDropsRecordsOutOfRangeAndNeverGrowsTheDesignGri
          [](const W& w) { EXPECT_TRUE(w.designRows[3].used); }},
         {"user size, barrel count and size option out of range",
          Marker + "10,5,\"48\"\r\n" + Marker + "10,-1,\"48\"\r\n" + Marker + "11,3\r\n" + Marker +
-             "11,-1\r\n" + Marker + "12,2\r\n" + Marker + "12,-1\r\n",
+             "11,-1\r\n" + Marker + "12,2\r\n" + Marker + "12,-1\r\n" + Marker + "12,-2\r\n",
          [](const W& w) {
              EXPECT_EQ(w.culvert.userSizes, (std::array<std::string, 5>{}));
              EXPECT_EQ(w.culvert.userNumBarrelsPosition, 0);

@@ -206,6 +206,8 @@ TEST(ProjectFileRobustness, EveryRecordASectionCannotApplyIsNamed) {
              {"\"GENERALDESIGNINFO271829\",10,5,\"9\"", "An index outside its boxes"},
              {"\"GENERALDESIGNINFO271829\",11,-1", ""},
              {"\"GENERALDESIGNINFO271829\",11,3", "A position outside its list"},
+             {"\"GENERALDESIGNINFO271829\",11,-2", "A position outside its list"},
+             {"\"GENERALDESIGNINFO271829\",12,-2", "An option outside its buttons"},
              {"\"GENERALDESIGNINFO271829\",13,\"9\"", "No such item"},
              {"\"NESCOURHOLEINFO620\",12,0,1,\"9\"", "No such item"},
              {"\"NESCOURHOLEINFO620\",4,2,1,\"9\"", "An index outside its boxes"},
