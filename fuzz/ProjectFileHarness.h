@@ -235,21 +235,24 @@ struct QDepthWindow final : TWQDepthRecords::Target {
 // the reader steps outside its bounds.
 struct PlungeBasinWindow final : PlungeBasinRecords::Target {
     using Box = PlungeBasinRecords::Box;
+    using Input = CulvertBasinRecords::Input;
 
+    std::map<Input, std::string> inputs;
     std::map<Box, std::string> boxes;
     std::string riprapClass = "CLASS:";
     std::array<int, 3> ids = {0, 0, 0};
-    std::array<std::string, PlungeBasinRecords::NumUserSizes> userSizes;
+    std::array<std::string, CulvertRecords::NumUserSizes> userSizes;
     int barrelPosition = 0;
     int sizeOption = 0;
 
+    void SetInputText(Input input, const std::string& text) override { inputs[input] = text; }
     void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
     void SetRiprapClass(const std::string& caption) override { riprapClass = caption; }
     bool SetCulvertInletSize(int culvertTypeID, int inletID, int standardSizeID) override {
         ids = {culvertTypeID, inletID, standardSizeID};
         return true;
     }
-    int UserSizeBoxes() const override { return PlungeBasinRecords::NumUserSizes; }
+    int UserSizeBoxes() const override { return CulvertRecords::NumUserSizes; }
     void SetUserSize(int index, const std::string& text) override;
     int BarrelPositions() const override { return 3; }
     void SelectBarrelPosition(int position) override;
@@ -262,14 +265,17 @@ struct PlungeBasinWindow final : PlungeBasinRecords::Target {
 // the reader steps outside its bounds.
 struct RiprapBasinWindow final : RiprapBasinRecords::Target {
     using Box = RiprapBasinRecords::Box;
+    using Input = CulvertBasinRecords::Input;
 
+    std::map<Input, std::string> inputs;
     std::map<Box, std::string> boxes;
     std::array<std::string, RiprapBasinRecords::NumResultRows> results;
     std::array<int, 3> ids = {0, 0, 0};
-    std::array<std::string, RiprapBasinRecords::NumUserSizes> userSizes;
+    std::array<std::string, CulvertRecords::NumUserSizes> userSizes;
     int barrelPosition = 0;
     int sizeOption = 0;
 
+    void SetInputText(Input input, const std::string& text) override { inputs[input] = text; }
     void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
     int ResultRows() const override { return RiprapBasinRecords::NumResultRows; }
     void SetResultValue(int row, const std::string& text) override;
@@ -277,7 +283,7 @@ struct RiprapBasinWindow final : RiprapBasinRecords::Target {
         ids = {culvertTypeID, inletID, standardSizeID};
         return true;
     }
-    int UserSizeBoxes() const override { return RiprapBasinRecords::NumUserSizes; }
+    int UserSizeBoxes() const override { return CulvertRecords::NumUserSizes; }
     void SetUserSize(int index, const std::string& text) override;
     int BarrelPositions() const override { return 3; }
     void SelectBarrelPosition(int position) override;

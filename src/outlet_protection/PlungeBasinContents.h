@@ -1,6 +1,6 @@
 #pragma once
 
-#include "general_design/CulvertInputContents.h"
+#include "outlet_protection/CulvertBasinInputs.h"
 
 #include <string>
 
@@ -8,11 +8,7 @@
 // block, the design discharge and tailwater depth as typed, and the results
 // as the last Compute (or the project file) left them. The report prints it
 // and the project file stores it.
-struct PlungeBasinContents {
-    CulvertInputContents culvert;
-    std::string designQ;
-    std::string tailwaterDepth;
-
+struct PlungeBasinContents : CulvertBasinInputs {
     std::string equivPipeDiam;
     std::string designPipeDiam;
     std::string exitVelocity;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "general_design/CulvertInputContents.h"
+#include "outlet_protection/CulvertBasinWindow.h"
 #include "outlet_protection/CulvertInputBlock.h"
+#include "project_file/CulvertBasinRecords.h"
 
 #include <string>
 
-// The window side of a section that stores a culvert input block (the plunge
-// basin's and the riprap basin's): the block's choice into the section's data,
-// and the reader's culvert setters acting on the block as the user would.
+// The window side of the sections that store a culvert input block: the
+// block's choice into a section's data, and for the plunge basin's and the
+// riprap basin's sections their shared records to and from the window, the
+// reader's setters acting as the user would.
 namespace CulvertBlockSection {
 
 // The choice fields that the Data of these sections and of General Culvert
@@ -21,50 +24,37 @@ template <class Data> void StoreChoice(const CulvertInputContents& culvert, Data
     data.userSizeOption = culvert.userSizeOption;
 }
 
-// The block's own text boxes under the section's box names; false for any
-// other box, which belongs to the window.
-template <class Box> bool SetBlockText(CulvertInputBlock& block, Box box, const std::string& text) {
-    using Input = CulvertInputBlock::Input;
-    switch (box) {
-    case Box::InletInvertElevation:
-        block.SetInputText(Input::InletInvertElevation, text);
-        return true;
-    case Box::OutletInvertElevation:
-        block.SetInputText(Input::OutletInvertElevation, text);
-        return true;
-    case Box::CulvertBarrelLength:
-        block.SetInputText(Input::CulvertBarrelLength, text);
-        return true;
-    case Box::ManningN:
-        block.SetInputText(Input::ManningN, text);
-        return true;
-    case Box::KeInlet:
-        block.SetInputText(Input::KeInlet, text);
-        return true;
-    default:
-        return false;
-    }
-}
+// What a basin window shows of the shared records.
+void StoreInputs(const CulvertBasinInputs& inputs, CulvertBasinRecords::Data& data);
 
-// A section's reader target whose culvert choice setters act on the block.
+// Sets one of those texts on the window as the user's edit would.
+void SetInput(CulvertBasinWindow& window, CulvertBasinRecords::Input input,
+              const std::string& text);
+
+// A basin section's reader target whose shared setters act on the window.
 template <class SectionTarget> class Target : public SectionTarget {
 public:
-    explicit Target(CulvertInputBlock& block) : block_(block) {}
+    explicit Target(CulvertBasinWindow& window) : window_(window) {}
 
+    void SetInputText(CulvertBasinRecords::Input input, const std::string& text) override {
+        SetInput(window_, input, text);
+    }
     bool SetCulvertInletSize(int culvertTypeID, int inletID, int standardSizeID) override {
-        return block_.SetCulvertInletSize(culvertTypeID, inletID, standardSizeID);
+        return Block().SetCulvertInletSize(culvertTypeID, inletID, standardSizeID);
     }
     int UserSizeBoxes() const override { return CulvertInputContents::NumUserSizes; }
     void SetUserSize(int index, const std::string& text) override {
-        block_.SetUserSize(index, text);
+        Block().SetUserSize(index, text);
     }
-    int BarrelPositions() const override { return block_.UserNumBarrelsPositions(); }
-    void SelectBarrelPosition(int position) override { block_.SelectUserNumBarrels(position); }
+    int BarrelPositions() const override { return Block().UserNumBarrelsPositions(); }
+    void SelectBarrelPosition(int position) override { Block().SelectUserNumBarrels(position); }
     int SizeOptions() const override { return CulvertInputBlock::NumSizeOptions; }
-    void SelectSizeOption(int option) override { block_.SelectSizeOption(option); }
+    void SelectSizeOption(int option) override { Block().SelectSizeOption(option); }
 
-protected:
-    CulvertInputBlock& block_;
+private:
+    CulvertInputBlock& Block() const { return window_.Culvert(); }
+
+    CulvertBasinWindow& window_;
 };
 
 } // namespace CulvertBlockSection

@@ -10,25 +10,16 @@ namespace {
 using PlungeBasinRecords::Box;
 using Text = frmNEPlungeBasin::Text;
 
-static_assert(PlungeBasinRecords::NumUserSizes == CulvertInputContents::NumUserSizes);
-static_assert(GeneralDesignRecords::NoSelectionID == CulvertInputContents::NoSelection);
-static_assert(static_cast<int>(Box::W) - static_cast<int>(Box::DesignQ) ==
-                  static_cast<int>(Text::W) - static_cast<int>(Text::DesignQ),
-              "the window's own boxes in the same order as the section's");
+static_assert(PlungeBasinRecords::NumBoxes == static_cast<int>(Text::W) + 1 &&
+                  static_cast<int>(Box::W) == static_cast<int>(Text::W),
+              "the window's results in the same order as the section's");
 
 PlungeBasinRecords::Data SectionData(const PlungeBasinContents& contents) {
-    const CulvertInputContents& culvert = contents.culvert;
     PlungeBasinRecords::Data data;
+    CulvertBlockSection::StoreInputs(contents, data);
     auto set = [&data](Box box, const std::string& text) {
         data.boxes[static_cast<size_t>(box)] = text;
     };
-    set(Box::InletInvertElevation, culvert.inletInvertElevation);
-    set(Box::OutletInvertElevation, culvert.outletInvertElevation);
-    set(Box::CulvertBarrelLength, culvert.culvertBarrelLength);
-    set(Box::ManningN, culvert.manningN);
-    set(Box::KeInlet, culvert.keInlet);
-    set(Box::DesignQ, contents.designQ);
-    set(Box::TailwaterDepth, contents.tailwaterDepth);
     set(Box::EquivPipeDiam, contents.equivPipeDiam);
     set(Box::DesignPipeDiam, contents.designPipeDiam);
     set(Box::D50, contents.d50);
@@ -42,7 +33,6 @@ PlungeBasinRecords::Data SectionData(const PlungeBasinContents& contents) {
     set(Box::TotalLength, contents.totalLength);
     set(Box::W, contents.w);
     data.riprapClass = contents.riprapClass;
-    CulvertBlockSection::StoreChoice(culvert, data);
     return data;
 }
 
@@ -50,14 +40,10 @@ PlungeBasinRecords::Data SectionData(const PlungeBasinContents& contents) {
 // click would, list and option reactions included.
 class WindowTarget final : public CulvertBlockSection::Target<PlungeBasinRecords::Target> {
 public:
-    explicit WindowTarget(frmNEPlungeBasin& w) : Target(w.Culvert()), w_(w) {}
+    explicit WindowTarget(frmNEPlungeBasin& w) : Target(w), w_(w) {}
 
     void SetBoxText(Box box, const std::string& text) override {
-        if (!CulvertBlockSection::SetBlockText(block_, box, text)) {
-            // The window's own boxes follow the culvert's in both lists.
-            w_.SetText(static_cast<Text>(static_cast<int>(box) - static_cast<int>(Box::DesignQ)),
-                       text);
-        }
+        w_.SetText(static_cast<Text>(box), text);
     }
     void SetRiprapClass(const std::string& caption) override { w_.SetRiprapClass(caption); }
 

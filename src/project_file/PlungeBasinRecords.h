@@ -1,8 +1,6 @@
 #pragma once
 
-#include "project_file/CulvertRecords.h"
-
-#include "project_file/GeneralDesignRecords.h"
+#include "project_file/CulvertBasinRecords.h"
 
 #include <array>
 #include <string>
@@ -10,23 +8,14 @@
 class FieldReader;
 class RecordWriter;
 
-// The NE Plunge Basin Design section: the culvert inputs with the type,
-// inlet and size choice, the design Q and tailwater depth, and every result
-// as the window shows it, so nothing is recomputed when the file is read.
+// The NE Plunge Basin Design section: the culvert block and the design Q and
+// tailwater depth as the riprap basin's section stores them, and every
+// result as the window shows it, so nothing is recomputed when the file is
+// read.
 namespace PlungeBasinRecords {
 
-inline constexpr int NumUserSizes = CulvertRecords::NumUserSizes;
-
-// The text boxes the section carries; each is one record of its own except
-// the design Q and the tailwater depth, which share one.
+// The result boxes, each one record of its own.
 enum class Box {
-    InletInvertElevation,
-    OutletInvertElevation,
-    CulvertBarrelLength,
-    ManningN,
-    KeInlet,
-    DesignQ,
-    TailwaterDepth,
     EquivPipeDiam,
     DesignPipeDiam,
     D50,
@@ -43,24 +32,15 @@ enum class Box {
 inline constexpr int NumBoxes = static_cast<int>(Box::W) + 1;
 
 // What the writer stores, as the window shows it.
-struct Data {
+struct Data : CulvertBasinRecords::Data {
     std::array<std::string, NumBoxes> boxes; // by Box
     std::string riprapClass;                 // the class label's caption
-    // Catalogue identifiers; a list without a chosen entry gives
-    // GeneralDesignRecords::NoSelectionID, which no catalogue entry carries.
-    int culvertTypeID = GeneralDesignRecords::NoSelectionID;
-    int inletID = GeneralDesignRecords::NoSelectionID;
-    int standardSizeID = GeneralDesignRecords::NoSelectionID;
-    std::array<std::string, NumUserSizes> userSizes;
-    int userNumBarrelsPosition = CulvertRecords::NoPosition; // list position from 0
-    bool userSizeOption = false; // the user-entered size option, not the standard one
 };
 
 void Write(RecordWriter& out, const Data& data);
 
-// The window as the reader sees it; the reader calls the setters only with
-// indexes and positions inside the counts it gives.
-class Target : public CulvertRecords::Target {
+// The window as the reader sees it.
+class Target : public CulvertBasinRecords::Target {
 public:
     virtual void SetBoxText(Box box, const std::string& text) = 0;
     virtual void SetRiprapClass(const std::string& caption) = 0;

@@ -87,17 +87,29 @@ void SectionTable::ShowRead() const {
     }
 }
 
-std::string WriteProject(const SectionTable& sections) {
+std::string WriteProject(const SectionTable& sections, SectionSpans* spans) {
     RecordWriter out;
     out.Text(Signature).EndRecord();
     out.Text(UnitsWord).EndRecord();
     out.Text(VersionWord).Text(VersionNumber).EndRecord();
     for (int number = 1; number <= NumSections; ++number) {
+        const size_t begin = out.Output().size();
         if (const SectionTable::Handlers* section = sections.Find(number)) {
             section->write(out);
         }
+        if (spans) {
+            (*spans)[static_cast<size_t>(number - 1)] = {begin, out.Output().size()};
+        }
     }
     out.Text(EndOfFile).EndRecord();
+    return out.Output();
+}
+
+std::string WriteSection(const SectionTable& sections, int number) {
+    RecordWriter out;
+    if (const SectionTable::Handlers* section = sections.Find(number)) {
+        section->write(out);
+    }
     return out.Output();
 }
 

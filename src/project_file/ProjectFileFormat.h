@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class FieldReader;
@@ -95,8 +96,15 @@ private:
     std::array<std::optional<Handlers>, NumSections> handlers_;
 };
 
-// The whole file: header, the registered sections in order, end record.
-std::string WriteProject(const SectionTable& sections);
+// Where each section's records stand in a file written whole: the first
+// character of section n's and the one past its last, at n - 1.
+using SectionSpans = std::array<std::pair<size_t, size_t>, NumSections>;
+
+// The whole file: header, the registered sections in order, end record; with
+// `spans`, where each section stands in it.
+std::string WriteProject(const SectionTable& sections, SectionSpans* spans = nullptr);
+// The records of section `number` alone, as the whole file holds them.
+std::string WriteSection(const SectionTable& sections, int number);
 
 enum class HeaderCheck {
     ProjectFile,

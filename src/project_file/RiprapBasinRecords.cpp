@@ -1,65 +1,31 @@
 #include "project_file/RiprapBasinRecords.h"
 
-#include "project_file/CulvertRecords.h"
 #include "project_file/FieldReader.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 #include "project_file/SkippedRecord.h"
 #include "project_file/Tools.h"
 
-#include <optional>
-#include <span>
-
 namespace RiprapBasinRecords {
 namespace {
 
-constexpr int ResultItem = 14;
-constexpr int DesignQTWItem = 13;
+using CulvertBasinRecords::BoxItem;
 
-// The texts stored one to a record, by item number.
-struct BoxItem {
-    int item;
-    Box box;
-};
-constexpr BoxItem InputItems[] = {
-    {3, Box::InletInvertElevation},
-    {4, Box::OutletInvertElevation},
-    {5, Box::CulvertBarrelLength},
-    {6, Box::ChannelBottomElevation},
-};
-constexpr BoxItem ResultItems[] = {
+constexpr std::string_view Marker = ProjectFileFormat::Markers::Hec14RipRapInfo;
+
+constexpr int ResultItem = 14;
+// Written after the shared culvert records, and after item 13.
+constexpr BoxItem<Box> ChannelBottomItems[] = {{6, Box::ChannelBottomElevation}};
+constexpr BoxItem<Box> ResultItems[] = {
     {15, Box::RecommendedD50},  {16, Box::CalculatedApproach}, {17, Box::RecommendedApproach},
     {21, Box::CalculatedBasin}, {22, Box::RecommendedBasin},   {23, Box::W},
 };
 
 std::optional<Box> BoxOf(int item) {
-    if (item == 8) {
-        return Box::ManningN;
+    if (std::optional<Box> box = CulvertBasinRecords::BoxOf<Box>(ChannelBottomItems, item)) {
+        return box;
     }
-    if (item == 9) {
-        return Box::KeInlet;
-    }
-    for (const auto& items :
-         {std::span<const BoxItem>(InputItems), std::span<const BoxItem>(ResultItems)}) {
-        for (const BoxItem& entry : items) {
-            if (entry.item == item) {
-                return entry.box;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-RecordWriter& Record(RecordWriter& out, int item) {
-    return out.Text(ProjectFileFormat::Markers::Hec14RipRapInfo).Integer(item);
-}
-
-std::string Stored(const Data& data, Box box) {
-    return Tools::StoredText(data.boxes[static_cast<size_t>(box)]);
-}
-
-void WriteBox(RecordWriter& out, int item, const Data& data, Box box) {
-    Record(out, item).Text(Stored(data, box)).EndRecord();
+    return CulvertBasinRecords::BoxOf<Box>(ResultItems, item);
 }
 
 bool Within(int value, int count) {
@@ -71,50 +37,31 @@ bool Within(int value, int count) {
 void Write(RecordWriter& out, const Data& data) {
     for (int row = 0; row < NumResultRows; ++row) {
         // Values are escaped too: the file must never end a quoted field early.
-        Record(out, ResultItem)
+        out.Text(Marker)
+            .Integer(ResultItem)
             .Integer(row)
             .Text(Tools::StoredText(data.resultValues[static_cast<size_t>(row)]))
             .EndRecord();
     }
-    const std::string_view marker = ProjectFileFormat::Markers::Hec14RipRapInfo;
-    CulvertRecords::WriteTypeInletSize(out, marker, data.culvertTypeID, data.inletID,
-                                       data.standardSizeID);
-    WriteBox(out, 8, data, Box::ManningN);
-    WriteBox(out, 9, data, Box::KeInlet);
-    CulvertRecords::WriteUserSize(out, marker, data.userSizes, data.userNumBarrelsPosition,
-                                  data.userSizeOption);
-    for (const BoxItem& entry : InputItems) {
-        WriteBox(out, entry.item, data, entry.box);
-    }
-    Record(out, DesignQTWItem)
-        .Text(Stored(data, Box::DesignQ))
-        .Text(Stored(data, Box::TailwaterDepth))
-        .Text(Stored(data, Box::D50))
+    CulvertBasinRecords::WriteCulvert(out, Marker, data);
+    CulvertBasinRecords::WriteTexts<Box>(out, Marker, ChannelBottomItems, data.boxes);
+    CulvertBasinRecords::WriteDesignQTW(out, Marker, data)
+        .Text(Tools::StoredText(data.boxes[static_cast<size_t>(Box::D50)]))
         .EndRecord();
-    for (const BoxItem& entry : ResultItems) {
-        WriteBox(out, entry.item, data, entry.box);
-    }
+    CulvertBasinRecords::WriteTexts<Box>(out, Marker, ResultItems, data.boxes);
 }
 
 void ReadRecord(FieldReader& in, Target& target) {
     const int item = in.ReadInteger();
     if (std::optional<Box> box = BoxOf(item)) {
-        std::string text = in.ReadText();
-        // Manning n and Ke come back with the blank that the window puts in
-        // front of the catalogue's defaults.
-        if (*box == Box::ManningN || *box == Box::KeInlet) {
-            text = " " + text;
-        }
-        target.SetBoxText(*box, text);
+        target.SetBoxText(*box, in.ReadText());
         return;
     }
     switch (item) {
-    case DesignQTWItem: {
-        std::string q = in.ReadText();
-        std::string tw = in.ReadText();
+    case CulvertBasinRecords::DesignQTWItem: {
+        const CulvertBasinRecords::DesignQTW flow = CulvertBasinRecords::ReadDesignQTW(in);
         std::string d50 = in.ReadText();
-        target.SetBoxText(Box::DesignQ, q);
-        target.SetBoxText(Box::TailwaterDepth, tw);
+        CulvertBasinRecords::Apply(flow, target);
         target.SetBoxText(Box::D50, d50);
         break;
     }
@@ -128,7 +75,7 @@ void ReadRecord(FieldReader& in, Target& target) {
         break;
     }
     default:
-        CulvertRecords::ReadItem(item, in, target);
+        CulvertBasinRecords::ReadItem(item, in, target);
         break;
     }
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+using CulvertBasinRecords::Input;
 using PlungeBasinRecords::Box;
 using PlungeBasinRecords::Data;
 using ProjectFileHarness::Result;
@@ -23,6 +24,10 @@ void Set(Data& data, Box box, const std::string& text) {
     data.boxes[static_cast<size_t>(box)] = text;
 }
 
+void Set(Data& data, Input input, const std::string& text) {
+    data.inputs[static_cast<size_t>(input)] = text;
+}
+
 // The window behind tests/project_file/golden/plunge_basin_small.twl, as
 // shown: a box typed as 4 by 3 "ft", three barrels, no standard size chosen,
 // a class caption holding quotes and a trailing blank, W blank.
@@ -30,16 +35,16 @@ Data SmallBasin() {
     Data data;
     data.culvertTypeID = 2;
     data.inletID = 201;
-    Set(data, Box::ManningN, " 0.013");
-    Set(data, Box::KeInlet, "0.4 ");
+    Set(data, Input::ManningN, " 0.013");
+    Set(data, Input::KeInlet, "0.4 ");
     data.userSizes = {" 4 ", "", "3 \"ft\"", "  ", ""};
     data.userNumBarrelsPosition = 2;
     data.userSizeOption = true;
-    Set(data, Box::InletInvertElevation, "100");
-    Set(data, Box::OutletInvertElevation, " 99.5");
-    Set(data, Box::CulvertBarrelLength, "50");
-    Set(data, Box::DesignQ, "1,200");
-    Set(data, Box::TailwaterDepth, "4");
+    Set(data, Input::InletInvertElevation, "100");
+    Set(data, Input::OutletInvertElevation, " 99.5");
+    Set(data, Input::CulvertBarrelLength, "50");
+    Set(data, Input::DesignQ, "1,200");
+    Set(data, Input::TailwaterDepth, "4");
     Set(data, Box::EquivPipeDiam, "46.9");
     Set(data, Box::DesignPipeDiam, "48");
     Set(data, Box::D50, "1.5");
@@ -75,18 +80,19 @@ TEST(PlungeBasinSection, GoldenFileReadsBackEveryControl) {
     const auto& w = outcome.plungeBasin;
     EXPECT_EQ(w.ids, (std::array<int, 3>{2, 201, -1}));
     // Manning n and Ke come back behind the blank the window puts before them.
-    EXPECT_EQ(w.boxes.at(Box::ManningN), " 0.013");
-    EXPECT_EQ(w.boxes.at(Box::KeInlet), " 0.4");
+    EXPECT_EQ(w.inputs.at(Input::ManningN), " 0.013");
+    EXPECT_EQ(w.inputs.at(Input::KeInlet), " 0.4");
     EXPECT_EQ(w.userSizes, (std::array<std::string, 5>{"4", "", "3 ''ft''", "", ""}));
     EXPECT_EQ(w.barrelPosition, 2);
     EXPECT_EQ(w.sizeOption, 1);
-    EXPECT_EQ(w.boxes.at(Box::OutletInvertElevation), "99.5");
-    EXPECT_EQ(w.boxes.at(Box::DesignQ), "1,200");
-    EXPECT_EQ(w.boxes.at(Box::TailwaterDepth), "4");
+    EXPECT_EQ(w.inputs.at(Input::OutletInvertElevation), "99.5");
+    EXPECT_EQ(w.inputs.at(Input::DesignQ), "1,200");
+    EXPECT_EQ(w.inputs.at(Input::TailwaterDepth), "4");
     EXPECT_EQ(w.boxes.at(Box::ExitVelocity), "20.00");
     EXPECT_EQ(w.riprapClass, "CLASS: ''B'' ");
     EXPECT_EQ(w.boxes.at(Box::TotalLength), "25");
     EXPECT_EQ(w.boxes.at(Box::W), "");
+    EXPECT_EQ(w.inputs.size(), static_cast<size_t>(CulvertBasinRecords::NumInputs));
     EXPECT_EQ(w.boxes.size(), static_cast<size_t>(PlungeBasinRecords::NumBoxes));
 }
 

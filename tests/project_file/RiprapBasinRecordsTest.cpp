@@ -9,6 +9,7 @@
 
 #include <string>
 
+using CulvertBasinRecords::Input;
 using ProjectFileHarness::Result;
 using RiprapBasinRecords::Box;
 using RiprapBasinRecords::Data;
@@ -23,6 +24,10 @@ void Set(Data& data, Box box, const std::string& text) {
     data.boxes[static_cast<size_t>(box)] = text;
 }
 
+void Set(Data& data, Input input, const std::string& text) {
+    data.inputs[static_cast<size_t>(input)] = text;
+}
+
 // The window behind tests/project_file/golden/riprap_basin_small.twl, as
 // shown: a 36 in. pipe typed, twin barrels, no standard size chosen, a grid
 // value with blanks around it and one holding quotes.
@@ -33,17 +38,17 @@ Data SmallBasin() {
                          "Steep \"S2\"", "1.80",   "1.53",  "0.33", "0.98"};
     data.culvertTypeID = 1;
     data.inletID = 101;
-    Set(data, Box::ManningN, " 0.012");
-    Set(data, Box::KeInlet, " 0.5");
+    Set(data, Input::ManningN, " 0.012");
+    Set(data, Input::KeInlet, " 0.5");
     data.userSizes = {"36", "", "", "", ""};
     data.userNumBarrelsPosition = 1;
     data.userSizeOption = true;
-    Set(data, Box::InletInvertElevation, "100");
-    Set(data, Box::OutletInvertElevation, "99");
-    Set(data, Box::CulvertBarrelLength, "100");
+    Set(data, Input::InletInvertElevation, "100");
+    Set(data, Input::OutletInvertElevation, "99");
+    Set(data, Input::CulvertBarrelLength, "100");
     Set(data, Box::ChannelBottomElevation, "98.5");
-    Set(data, Box::DesignQ, "150");
-    Set(data, Box::TailwaterDepth, "1.5");
+    Set(data, Input::DesignQ, "150");
+    Set(data, Input::TailwaterDepth, "1.5");
     Set(data, Box::D50, "0.6");
     Set(data, Box::RecommendedD50, "CLASS E");
     Set(data, Box::CalculatedApproach, "1.8");
@@ -77,17 +82,18 @@ TEST(RiprapBasinSection, GoldenFileReadsBackEveryControl) {
     EXPECT_EQ(w.results[12], "Steep ''S2''");
     EXPECT_EQ(w.results[16], "0.98");
     EXPECT_EQ(w.ids, (std::array<int, 3>{1, 101, -1}));
-    EXPECT_EQ(w.boxes.at(Box::ManningN), " 0.012");
+    EXPECT_EQ(w.inputs.at(Input::ManningN), " 0.012");
     EXPECT_EQ(w.userSizes[0], "36");
     EXPECT_EQ(w.barrelPosition, 1);
     EXPECT_EQ(w.sizeOption, 1);
     EXPECT_EQ(w.boxes.at(Box::ChannelBottomElevation), "98.5");
-    EXPECT_EQ(w.boxes.at(Box::DesignQ), "150");
-    EXPECT_EQ(w.boxes.at(Box::TailwaterDepth), "1.5");
+    EXPECT_EQ(w.inputs.at(Input::DesignQ), "150");
+    EXPECT_EQ(w.inputs.at(Input::TailwaterDepth), "1.5");
     EXPECT_EQ(w.boxes.at(Box::D50), "0.6");
     EXPECT_EQ(w.boxes.at(Box::RecommendedD50), "CLASS E");
     EXPECT_EQ(w.boxes.at(Box::RecommendedBasin), "2.0");
     EXPECT_EQ(w.boxes.at(Box::W), "12.0");
+    EXPECT_EQ(w.inputs.size(), static_cast<size_t>(CulvertBasinRecords::NumInputs));
     EXPECT_EQ(w.boxes.size(), static_cast<size_t>(RiprapBasinRecords::NumBoxes));
 }
 
