@@ -5,6 +5,7 @@
 #include "project_file/SkippedRecord.h"
 #include "project_file/Tools.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,13 +49,12 @@ enum class TextForm {
 enum class Presence { Always, NotBlank };
 
 // The integer values a choice takes: from 0 to `count` - 1. A record holding
-// `none` (the writers' mark for no choice) leaves the choice as it is; any
-// other value outside is skipped as `outside`.
+// `none` (the writers' mark for no choice, where they have one) leaves the
+// choice as it is; any other value outside is skipped as `outside`.
 struct Choices {
     int count;
     SkippedRecord::Kind outside;
-    int none = NoNone;
-    static constexpr int NoNone = -2;
+    std::optional<int> none = std::nullopt;
 };
 
 // How a flag's record is read: 1 sets it and 0 clears it, or (a box that
@@ -123,6 +123,13 @@ public:
     void Selection(const Place& place, int grid, int row, const Designs&) {
         Begin(place).Integer(grid).Integer(row).EndRecord();
     }
+    // A record shape of one section's own: `write` is given `record()`, which
+    // begins a record of `item` for it to go on with.
+    template <class Read, class Write> void Custom(int item, const Read&, const Write& write) {
+        write([this, item]() -> RecordWriter& { return Begin({item}); });
+    }
+    // What the read of a record notes writes nothing.
+    void Noted(int, bool) {}
     // marker, item, row, column, text
     template <class Rows> void Cells(int item, const Rows& rows, const Grid& grid) {
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -219,6 +226,12 @@ public:
             SkippedRecord::Skip(choices.outside);
         }
     }
+    // An option of two, 0 false and 1 true.
+    void Choice(const Place& place, bool& value, const Choices& choices) {
+        int option = value ? 1 : 0;
+        Choice(place, option, choices);
+        value = option == 1;
+    }
     // A flag other than 0 or 1 is taken as "not 1", then skipped.
     void Flag(const Place& place, bool& value, FlagForm form = FlagForm::SetsAndClears) {
         if (Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
@@ -273,6 +286,20 @@ public:
         const int row = in_.ReadInteger();
         std::string text = in_.ReadText();
         TextIn(RowAt(rows, row, grid), column) = std::move(text);
+    }
+
+    // A record shape of one section's own: `read` is given the reader to
+    // read the rest of a record of `item`, its marker and item read already.
+    template <class Read, class Write> void Custom(int item, const Read& read, const Write&) {
+        if (TakesItem(item)) {
+            read(in_);
+        }
+    }
+    // Sets `noted` when the record read is one of `item`.
+    void Noted(int item, bool& noted) const {
+        if (taken_ && item == item_) {
+            noted = true;
+        }
     }
 
     // After the description: the record named nothing it describes.
