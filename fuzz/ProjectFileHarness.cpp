@@ -22,44 +22,14 @@ bool Inside(int value, int count) {
 
 } // namespace
 
-void GeneralDesignWindow::TickDesignRow(int row) {
-    Require(Inside(row, DesignRows()));
-    ticks[row] = true;
-}
-
-void GeneralDesignWindow::SetDesignCell(int row, int col, const std::string& text) {
-    Require(Inside(row, DesignRows()) && Inside(col, DesignCols()));
-    design[row][col] = text;
-}
-
-void GeneralDesignWindow::SetResultRows(int rows) {
-    Require(rows >= 1 && rows <= ProjectFileFormat::MaxGridRow + 1);
-    results.resize(rows, std::vector<GeneralDesignRecords::ResultCell>(15));
-}
-
-void GeneralDesignWindow::ColourResultCellRed(int row, int col) {
-    Require(Inside(row, ResultRows()) && Inside(col, ResultCols()));
-    results[row][col].red = true;
-}
-
-void GeneralDesignWindow::SetResultCell(int row, int col, const std::string& text) {
-    Require(Inside(row, ResultRows()) && Inside(col, ResultCols()));
-    results[row][col].text = text;
-}
-
-void GeneralDesignWindow::SetUserSize(int index, const std::string& text) {
-    Require(Inside(index, UserSizeBoxes()));
-    userSizes[index] = text;
-}
-
-void GeneralDesignWindow::SelectBarrelPosition(int position) {
-    Require(Inside(position, BarrelPositions()));
-    barrelPosition = position;
-}
-
-void GeneralDesignWindow::SelectSizeOption(int option) {
-    Require(Inside(option, SizeOptions()));
-    sizeOption = option;
+GenDesignContents ClearedGeneralDesign() {
+    GenDesignContents contents;
+    contents.designRows.assign(
+        GenDesignContents::NumDesignRows,
+        {false, std::vector<std::string>(GenDesignContents::NumDesignCells)});
+    contents.resultRows.resize(GenDesignContents::ClearedResultRows);
+    contents.culvert = CulvertChoice::Cleared();
+    return contents;
 }
 
 int StandardDesignsWindow::GridRows(int gridNumber) const {
@@ -306,7 +276,8 @@ Outcome Read(std::string_view bytes) {
                                DropInletRecords::ReadRecord(in, outcome.dropInlet);
                            }});
     sections.Register(11, {{}, [&outcome](FieldReader& in) {
-                               GeneralDesignRecords::ReadRecord(in, outcome.generalDesign);
+                               SectionLayout::ReadRecord<GeneralDesignSection>(
+                                   in, outcome.generalDesign);
                            }});
     sections.Register(12, {{}, [&outcome](FieldReader& in) {
                                SectionLayout::ReadRecord<ScourHoleSection>(in, outcome.scourHole);

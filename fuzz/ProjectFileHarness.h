@@ -1,7 +1,7 @@
 #pragma once
 
 #include "project_file/DropInletRecords.h"
-#include "project_file/GeneralDesignRecords.h"
+#include "project_file/GeneralDesignSection.h"
 #include "project_file/PlungeBasinRecords.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RiprapBasinRecords.h"
@@ -27,46 +27,10 @@
 // robustness test share it.
 namespace ProjectFileHarness {
 
-// The General Culvert Design window as clearing leaves it: 11 design rows of
-// 5 columns, 11 result rows of 15 columns, two size options, three barrel
-// counts. It aborts the program when the reader steps outside its bounds or
-// grows the results past the reader's cap, so the fuzzer reports it.
-struct GeneralDesignWindow final : GeneralDesignRecords::Target {
-    using Box = GeneralDesignRecords::Box;
-
-    std::vector<bool> ticks = std::vector<bool>(11);
-    std::vector<std::vector<std::string>> design =
-        std::vector<std::vector<std::string>>(11, std::vector<std::string>(5));
-    std::vector<std::vector<GeneralDesignRecords::ResultCell>> results =
-        std::vector<std::vector<GeneralDesignRecords::ResultCell>>(
-            11, std::vector<GeneralDesignRecords::ResultCell>(15));
-    std::map<Box, std::string> boxes;
-    std::array<int, 3> ids = {0, 0, 0};
-    std::array<std::string, GeneralDesignRecords::NumUserSizes> userSizes;
-    int barrelPosition = 0;
-    int sizeOption = 0;
-
-    int DesignRows() const override { return static_cast<int>(design.size()); }
-    int DesignCols() const override { return 5; }
-    void TickDesignRow(int row) override;
-    void SetDesignCell(int row, int col, const std::string& text) override;
-    int ResultRows() const override { return static_cast<int>(results.size()); }
-    int ResultCols() const override { return 15; }
-    void SetResultRows(int rows) override;
-    void ColourResultCellRed(int row, int col) override;
-    void SetResultCell(int row, int col, const std::string& text) override;
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-    bool SetCulvertInletSize(int culvertTypeID, int inletID, int standardSizeID) override {
-        ids = {culvertTypeID, inletID, standardSizeID};
-        return true;
-    }
-    int UserSizeBoxes() const override { return GeneralDesignRecords::NumUserSizes; }
-    void SetUserSize(int index, const std::string& text) override;
-    int BarrelPositions() const override { return 3; }
-    void SelectBarrelPosition(int position) override;
-    int SizeOptions() const override { return 2; }
-    void SelectSizeOption(int option) override;
-};
+// The General Culvert Design window as clearing leaves it: 10 design rows of
+// 4 cells after their ticks, 10 result rows, the catalogue's first culvert
+// type with its defaults.
+GenDesignContents ClearedGeneralDesign();
 
 // The VSHA Standard Designs window as clearing leaves it: five grids of 5 rows
 // (7, 7, 8, 8 and 8 columns), no selection. It aborts the program when the
@@ -347,7 +311,7 @@ struct Outcome {
     QDepthWindow qDepth;
     TaperedInletWindow taperedInlet;
     DropInletWindow dropInlet;
-    GeneralDesignWindow generalDesign;
+    GenDesignContents generalDesign = ClearedGeneralDesign();
     StandardDesignsWindow standardDesigns;
     ScourHoleContents scourHole;
     PlungeBasinWindow plungeBasin;

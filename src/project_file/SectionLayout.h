@@ -93,6 +93,13 @@ public:
         Begin(place).Integer(value).EndRecord();
     }
     void Flag(const Place& place, bool value) { Begin(place).Integer(value ? 1 : 0).EndRecord(); }
+    // A record shape of one section's own: `write` is given `record()`, which
+    // begins a record of `item` for it to go on with.
+    template <class Read, class Write> void Custom(int item, const Read&, const Write& write) {
+        write([this, item]() -> RecordWriter& { return Begin({item}); });
+    }
+    // What the read of a record notes writes nothing.
+    void Noted(int, bool) {}
     // marker, item, row, column, text
     template <class Rows> void Cells(int item, const Rows& rows, const Grid& grid) {
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -178,6 +185,12 @@ public:
             SkippedRecord::Skip(choices.outside);
         }
     }
+    // An option of two, 0 false and 1 true.
+    void Choice(const Place& place, bool& value, const Choices& choices) {
+        int option = value ? 1 : 0;
+        Choice(place, option, choices);
+        value = option == 1;
+    }
     // A flag other than 0 or 1 is taken as "not 1", then skipped.
     void Flag(const Place& place, bool& value) {
         if (Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
@@ -206,6 +219,20 @@ public:
         const int row = in_.ReadInteger();
         std::string text = in_.ReadText();
         RowAt(rows, row, grid) = std::move(text);
+    }
+
+    // A record shape of one section's own: `read` is given the reader to
+    // read the rest of a record of `item`, its marker and item read already.
+    template <class Read, class Write> void Custom(int item, const Read& read, const Write&) {
+        if (TakesItem(item)) {
+            read(in_);
+        }
+    }
+    // Sets `noted` when the record read is one of `item`.
+    void Noted(int item, bool& noted) const {
+        if (taken_ && item == item_) {
+            noted = true;
+        }
     }
 
     // After the description: the record named nothing it describes.

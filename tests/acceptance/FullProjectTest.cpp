@@ -142,11 +142,11 @@ protected:
         design->CmdGetVRCQs->click();
         design->CmdComputeTWDepths->click();
         ExpectNoMessage("design discharges and tailwater");
-        design->SetCulvertInletSize(3, 306, 20604);
-        design->SetInputText(FrmGenDesign::Input::AllowableHeadWaterElevation, "108.0");
-        design->SetInputText(FrmGenDesign::Input::InletInvertElevation, "100.00");
-        design->SetInputText(FrmGenDesign::Input::OutletInvertElevation, "99.20");
-        design->SetInputText(FrmGenDesign::Input::CulvertBarrelLength, "80");
+        ChooseCulvert(*design, 3, 306, 20604);
+        design->TxtAllowableHeadWaterElevation->setText("108.0");
+        design->TxtInletInvertElevation->setText("100.00");
+        design->TxtOutletInvertElevation->setText("99.20");
+        design->TxtCulvertBarrelLength->setText("80");
         design->CmdComputeAllResults->click();
         ExpectNoMessage("general culvert design");
     }
