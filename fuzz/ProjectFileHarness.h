@@ -2,9 +2,9 @@
 
 #include "project_file/DropInletRecords.h"
 #include "project_file/GeneralDesignSection.h"
-#include "project_file/PlungeBasinRecords.h"
+#include "project_file/PlungeBasinSection.h"
 #include "project_file/ProjectFileFormat.h"
-#include "project_file/RiprapBasinRecords.h"
+#include "project_file/RiprapBasinSection.h"
 #include "project_file/ScourHoleSection.h"
 #include "project_file/SiteIDSection.h"
 #include "project_file/StandardDesignsSection.h"
@@ -157,66 +157,13 @@ struct QDepthWindow final : TWQDepthRecords::Target {
     Cells& Of(Grid grid);
 };
 
-// The NE Plunge Basin Design window as clearing leaves it: two size options,
-// three barrel counts, "CLASS:" in the class label. It aborts the program when
-// the reader steps outside its bounds.
-struct PlungeBasinWindow final : PlungeBasinRecords::Target {
-    using Box = PlungeBasinRecords::Box;
-    using Input = CulvertBasinRecords::Input;
-
-    std::map<Input, std::string> inputs;
-    std::map<Box, std::string> boxes;
-    std::string riprapClass = "CLASS:";
-    std::array<int, 3> ids = {0, 0, 0};
-    std::array<std::string, CulvertRecords::NumUserSizes> userSizes;
-    int barrelPosition = 0;
-    int sizeOption = 0;
-
-    void SetInputText(Input input, const std::string& text) override { inputs[input] = text; }
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-    void SetRiprapClass(const std::string& caption) override { riprapClass = caption; }
-    bool SetCulvertInletSize(int culvertTypeID, int inletID, int standardSizeID) override {
-        ids = {culvertTypeID, inletID, standardSizeID};
-        return true;
-    }
-    int UserSizeBoxes() const override { return CulvertRecords::NumUserSizes; }
-    void SetUserSize(int index, const std::string& text) override;
-    int BarrelPositions() const override { return 3; }
-    void SelectBarrelPosition(int position) override;
-    int SizeOptions() const override { return 2; }
-    void SelectSizeOption(int option) override;
-};
-
-// The HEC-14 Riprap Basin Design window as clearing leaves it: 17 result
-// rows, two size options, three barrel counts. It aborts the program when
-// the reader steps outside its bounds.
-struct RiprapBasinWindow final : RiprapBasinRecords::Target {
-    using Box = RiprapBasinRecords::Box;
-    using Input = CulvertBasinRecords::Input;
-
-    std::map<Input, std::string> inputs;
-    std::map<Box, std::string> boxes;
-    std::array<std::string, RiprapBasinRecords::NumResultRows> results;
-    std::array<int, 3> ids = {0, 0, 0};
-    std::array<std::string, CulvertRecords::NumUserSizes> userSizes;
-    int barrelPosition = 0;
-    int sizeOption = 0;
-
-    void SetInputText(Input input, const std::string& text) override { inputs[input] = text; }
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-    int ResultRows() const override { return RiprapBasinRecords::NumResultRows; }
-    void SetResultValue(int row, const std::string& text) override;
-    bool SetCulvertInletSize(int culvertTypeID, int inletID, int standardSizeID) override {
-        ids = {culvertTypeID, inletID, standardSizeID};
-        return true;
-    }
-    int UserSizeBoxes() const override { return CulvertRecords::NumUserSizes; }
-    void SetUserSize(int index, const std::string& text) override;
-    int BarrelPositions() const override { return 3; }
-    void SelectBarrelPosition(int position) override;
-    int SizeOptions() const override { return 2; }
-    void SelectSizeOption(int option) override;
-};
+// The NE plunge basin or HEC-14 riprap basin window as clearing leaves it: the
+// catalogue's first culvert type with its defaults, no results.
+template <class Contents> Contents ClearedBasin() {
+    Contents contents;
+    contents.culvert = CulvertChoice::Cleared();
+    return contents;
+}
 
 enum class Result {
     Refused,  // not a project file, another units edition, or cut inside its header
@@ -241,8 +188,8 @@ struct Outcome {
     GenDesignContents generalDesign = ClearedGeneralDesign();
     StandardDesignsContents standardDesigns = ClearedStandardDesigns();
     ScourHoleContents scourHole;
-    PlungeBasinWindow plungeBasin;
-    RiprapBasinWindow riprapBasin;
+    PlungeBasinContents plungeBasin = ClearedBasin<PlungeBasinContents>();
+    Hec14RiprapContents riprapBasin = ClearedBasin<Hec14RiprapContents>();
 };
 
 Outcome Read(std::string_view bytes);

@@ -6,7 +6,6 @@
 #include "hydraulics/HydraulicConstants.h"
 #include "hydraulics/PipeArchGeom.h"
 #include "platform/Dialogs.h"
-#include "platform/InputChanges.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
 #include "platform/UiText.h"
@@ -162,20 +161,6 @@ void SetSizeInputMethods(const CulvertInputControls& c) {
     bool userSize = c.optBarrelSize[1]->isChecked();
     c.barrelSelection->setVisible(userSize);
     c.standardSize->setEnabled(!userSize);
-}
-
-bool SetCulvertInletSize(const CulvertInputControls& c, int CulvertID, int InletID, int SizeID) {
-    CulvertInputContents contents = ReadContents(c);
-    contents.fileManningN = InputChanges::Restored(c.manningN);
-    contents.fileKe = InputChanges::Restored(c.keInlet);
-    const bool found = CulvertChoice::Choose(contents, CulvertID, InletID, SizeID);
-    ShowChoice(c, contents);
-    return found;
-}
-
-void SetBoxText(QLineEdit* box, const std::string& text) {
-    box->setText(ToQString(text));
-    InputChanges::NoteRestored(box);
 }
 
 void ConnectChanges(const CulvertInputControls& c, QObject* context,

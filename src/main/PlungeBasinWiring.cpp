@@ -5,7 +5,8 @@
 #include "outlet_protection/PrtNEPlungeBasin.h"
 #include "outlet_protection/frmNEPlungeBasin.h"
 #include "outlet_protection/modPlungeBasin.h"
-#include "project_file/PlungeBasinInfo.h"
+#include "project_file/PlungeBasinSection.h"
+#include "project_file/WindowSection.h"
 
 namespace PlungeBasinWiring {
 
@@ -27,7 +28,7 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section Section() {
-    return {13, {FileHandling::WriteNEPlungeBasinInfo, FileHandling::ReadNEPlungeBasinInfo}};
+    return {13, WindowSection::Handlers<PlungeBasinSection, frmNEPlungeBasin>()};
 }
 
 } // namespace PlungeBasinWiring

@@ -2,7 +2,8 @@
 
 #include "app/MDIFrmMain.h"
 #include "main/CulvertBasinWiring.h"
-#include "project_file/RiprapBasinInfo.h"
+#include "project_file/RiprapBasinSection.h"
+#include "project_file/WindowSection.h"
 #include "riprap_basin/PrtHec14.h"
 #include "riprap_basin/frmHec14RipRap.h"
 #include "riprap_basin/modHec14RRYo.h"
@@ -31,7 +32,7 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section Section() {
-    return {14, {FileHandling::WriteHec14RiprapInfo, FileHandling::ReadHec14RiprapInfo}};
+    return {14, WindowSection::Handlers<RiprapBasinSection, frmHec14RipRap>()};
 }
 
 } // namespace RiprapBasinWiring

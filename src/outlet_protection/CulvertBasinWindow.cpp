@@ -4,7 +4,6 @@
 #include "outlet_protection/DesignQTailwater.h"
 #include "outlet_protection/FormLayout.h"
 #include "platform/ErrorReport.h"
-#include "platform/InputChanges.h"
 #include "platform/Refusal.h"
 #include "platform/UiText.h"
 #include "platform/WaitCursor.h"
@@ -88,18 +87,8 @@ void CulvertBasinWindow::ClearAllData() {
     ClearResults();
 }
 
-void CulvertBasinWindow::SetDesignQ(const std::string& text) {
-    txtDesignQ->setText(ToQString(text));
-}
-
-void CulvertBasinWindow::SetTailwaterDepth(const std::string& text) {
-    txtTailwaterDepth->setText(ToQString(text));
-}
-
 void CulvertBasinWindow::Inputs_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearResults();
-    }
+    ClearResults();
 }
 
 std::vector<InputChecks::NumberCheck> CulvertBasinWindow::DesignQTWChecks() const {
@@ -156,4 +145,10 @@ void CulvertBasinWindow::FillInputs(CulvertBasinInputs& inputs) const {
     inputs.culvert = Frame2->Contents();
     inputs.designQ = txtDesignQ->text().toStdString();
     inputs.tailwaterDepth = txtTailwaterDepth->text().toStdString();
+}
+
+void CulvertBasinWindow::ShowInputs(const CulvertBasinInputs& inputs) {
+    Frame2->Show(inputs.culvert);
+    txtDesignQ->setText(ToQString(inputs.designQ));
+    txtTailwaterDepth->setText(ToQString(inputs.tailwaterDepth));
 }

@@ -58,9 +58,6 @@ public:
     void Display();
     virtual void ClearAllData();
 
-    // Setting the design Q or the tailwater depth as the user's edit would.
-    void SetDesignQ(const std::string& text);
-    void SetTailwaterDepth(const std::string& text);
     CulvertInputBlock& Culvert() const { return *Frame2; }
     // The checks of the design Q and the tailwater depth, in the order Compute
     // makes them, before the culvert block's.
@@ -84,8 +81,10 @@ protected:
 
     // The window's Print button, placed on its form; disabled until a report is set.
     void UsePrintButton(QPushButton& button);
-    // The shared part of the window's contents.
+    // The shared part of the window's contents, and its showing: a window
+    // shows its results after it, as a change of these inputs clears them.
     void FillInputs(CulvertBasinInputs& inputs) const;
+    void ShowInputs(const CulvertBasinInputs& inputs);
 
     // Every result of the window.
     virtual void ClearResults() = 0;

@@ -9,12 +9,15 @@
 // as the last Compute (or the project file) left them. The report prints it
 // and the project file stores it.
 struct PlungeBasinContents : CulvertBasinInputs {
+    // The class label's caption while no basin is shown.
+    static constexpr const char* NoClass = "CLASS:";
+
     std::string equivPipeDiam;
     std::string designPipeDiam;
     std::string exitVelocity;
     std::string d50;
     std::string riprapThickness;
-    std::string riprapClass; // the class label's caption, "CLASS:" when none
+    std::string riprapClass = NoClass; // the class label's caption
     std::string aDim;
     std::string cDim;
     std::string eDim;

@@ -23,7 +23,6 @@ namespace {
 
 frmNEPlungeBasin* instance = nullptr;
 
-const char* const NoClass = "CLASS:";
 // One decimal, no grouping: the equivalent pipe diameter and the basin width.
 constexpr std::string_view OneDecimal = "0.0";
 
@@ -80,7 +79,7 @@ void frmNEPlungeBasin::BuildResultsFrame() {
     RightLabel(Frame3, "Riprap Size, D-50, (ft)", 360, 1605, 1515);
     txtD50 = Output(Frame3, 2040, 1560, 1455);
     Place(new QLabel("or", Frame3), 3600, 1560, 300, 285);
-    lblRiprapClass = Place(new QLabel(NoClass, Frame3), 3960, 1560, 1400, 285);
+    lblRiprapClass = Place(new QLabel(PlungeBasinContents::NoClass, Frame3), 3960, 1560, 1400, 285);
     lblRiprapClass->setFont(bold);
     RightLabel(Frame3, "Riprap Thickness (ft)", 360, 1965, 1470);
     txtRiprapThickness = Output(Frame3, 2040, 1920, 1455);
@@ -100,29 +99,13 @@ void frmNEPlungeBasin::BuildResultsFrame() {
     txtTotalLength = Output(Frame3, 5880, 2760, 1215);
 }
 
-QLineEdit* frmNEPlungeBasin::Box(Text box) const {
-    QLineEdit* const boxes[] = {
-        txtEquivPipeDiam, txtDesignPipeDiam, txtD50,         txtRiprapThickness,
-        txtExitVelocity,  txtAdim,           txtCdim,        txtEdim,
-        txtTdim,          txtFdim,           txtTotalLength, txtW};
-    return boxes[static_cast<size_t>(box)];
-}
-
-void frmNEPlungeBasin::SetText(Text box, const std::string& text) {
-    Box(box)->setText(ToQString(text));
-}
-
-void frmNEPlungeBasin::SetRiprapClass(const std::string& caption) {
-    lblRiprapClass->setText(ToQString(caption));
-}
-
 void frmNEPlungeBasin::ClearResults() {
     for (QLineEdit* box :
          {txtExitVelocity, txtEquivPipeDiam, txtDesignPipeDiam, txtD50, txtRiprapThickness, txtAdim,
           txtCdim, txtEdim, txtTdim, txtFdim, txtTotalLength, txtW}) {
         box->clear();
     }
-    lblRiprapClass->setText(NoClass);
+    lblRiprapClass->setText(PlungeBasinContents::NoClass);
 }
 
 void frmNEPlungeBasin::Compute(double Q, double TWDepth) {
@@ -196,4 +179,23 @@ PlungeBasinContents frmNEPlungeBasin::Contents() const {
     contents.totalLength = text(txtTotalLength);
     contents.w = text(txtW);
     return contents;
+}
+
+void frmNEPlungeBasin::Show(const PlungeBasinContents& contents) {
+    // The inputs first: a change of one clears the results, which follow.
+    ShowInputs(contents);
+    auto show = [](QLineEdit* box, const std::string& text) { box->setText(ToQString(text)); };
+    show(txtEquivPipeDiam, contents.equivPipeDiam);
+    show(txtDesignPipeDiam, contents.designPipeDiam);
+    show(txtExitVelocity, contents.exitVelocity);
+    show(txtD50, contents.d50);
+    show(txtRiprapThickness, contents.riprapThickness);
+    lblRiprapClass->setText(ToQString(contents.riprapClass));
+    show(txtAdim, contents.aDim);
+    show(txtCdim, contents.cDim);
+    show(txtEdim, contents.eDim);
+    show(txtTdim, contents.tDim);
+    show(txtFdim, contents.fDim);
+    show(txtTotalLength, contents.totalLength);
+    show(txtW, contents.w);
 }

@@ -22,24 +22,10 @@ public:
     static frmNEPlungeBasin* Instance();
 
     PlungeBasinContents Contents() const;
-
-    // Setting one result as Compute sets it.
-    enum class Text {
-        EquivPipeDiam,
-        DesignPipeDiam,
-        D50,
-        RiprapThickness,
-        ExitVelocity,
-        ADim,
-        CDim,
-        EDim,
-        TDim,
-        FDim,
-        TotalLength,
-        W
-    };
-    void SetText(Text box, const std::string& text);
-    void SetRiprapClass(const std::string& caption);
+    // Shows `contents` as a project file holds them: the inputs with the lists
+    // that depend on the culvert type, and the results beside them as they
+    // were shown, nothing recomputed and no result cleared.
+    void Show(const PlungeBasinContents& contents);
 
     QPushButton* cmdPrt;
     QGroupBox* Frame3;
@@ -59,7 +45,6 @@ public:
 
 private:
     void BuildResultsFrame();
-    QLineEdit* Box(Text box) const;
     // Every result: the culvert's exit velocity and pipe diameters and the basin.
     void ClearResults() override;
     void Compute(double Q, double TWDepth) override;

@@ -3,21 +3,17 @@
 set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AppliedRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropInletRecords.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CulvertBasinRecords.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CulvertRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldEncoding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileHeader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileLines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HashIndex.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PlungeBasinRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProjectFileFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProjectRead.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadDamage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkippedRecord.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RiprapBasinRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoredRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaperedInletRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tools.cpp

@@ -42,7 +42,8 @@ struct Place {
 enum class TextForm {
     Stored,       // trimmed and escaped; read back as the file holds it
     LeadingBlank, // stored so, read back with the blank the window puts in front
-    Unchanged     // neither trimmed nor escaped
+    Unchanged,    // neither trimmed nor escaped
+    Escaped       // escaped, not trimmed: only a text of blanks loses them
 };
 
 // Whether a save writes the record when its text is blank.
@@ -164,7 +165,16 @@ private:
         return grid.presence == Presence::Always || !Tools::TrimBlanks(text).empty();
     }
     static std::string StoredForm(const std::string& text, TextForm form) {
-        return form == TextForm::Unchanged ? text : Tools::StoredText(text);
+        switch (form) {
+        case TextForm::Unchanged:
+            return text;
+        case TextForm::Escaped:
+            return Tools::ReplaceDoubleQuotes(text);
+        case TextForm::Stored:
+        case TextForm::LeadingBlank:
+            break;
+        }
+        return Tools::StoredText(text);
     }
     RecordWriter& Begin(const Place& place) {
         out_.Text(marker_).Integer(place.item);

@@ -266,21 +266,21 @@ Hec14RiprapContents frmHec14RipRap::Contents() const {
     return contents;
 }
 
-void frmHec14RipRap::SetText(Text box, const std::string& text) {
-    QLineEdit* const boxes[] = {txtChannelBottomElevation, txtd50, txtW};
-    boxes[static_cast<size_t>(box)]->setText(ToQString(text));
-}
-
-void frmHec14RipRap::SetCaption(Caption label, const std::string& text) {
-    QLabel* const labels[] = {lblRecD50, lblCalcD[1], lblRecD[1], lblCalcD[2], lblRecD[2]};
-    labels[static_cast<size_t>(label)]->setText(ToQString(text));
-}
-
-int frmHec14RipRap::ResultRows() const {
-    return fgResults->Rows();
-}
-
-void frmHec14RipRap::SetResultValue(int row, const std::string& text) {
-    fgResults->SetTextMatrix(row, 1, ToQString(text));
+void frmHec14RipRap::Show(const Hec14RiprapContents& contents) {
+    // The inputs first: a change of one clears the results, which follow.
+    ShowInputs(contents);
+    txtChannelBottomElevation->setText(ToQString(contents.channelBottomElevation));
+    txtW->setText(ToQString(contents.w));
+    txtd50->setText(ToQString(contents.d50));
+    lblRecD50->setText(ToQString(contents.recommendedD50));
+    lblCalcD[1]->setText(ToQString(contents.calculatedApproach));
+    lblRecD[1]->setText(ToQString(contents.recommendedApproach));
+    lblCalcD[2]->setText(ToQString(contents.calculatedBasin));
+    lblRecD[2]->setText(ToQString(contents.recommendedBasin));
+    for (int row = 0; row < NumRows; ++row) {
+        fgResults->SetTextMatrix(row, 1,
+                                 ToQString(contents.resultValues[static_cast<size_t>(row)]));
+    }
+    // Fitted as the values stand, without the room that a Compute adds.
     fgResults->AutoSize(0, 1);
 }

@@ -28,22 +28,11 @@ public:
     void ClearResults() override;
 
     Hec14RiprapContents Contents() const;
-
-    // Setting a result as Compute sets it, or the hidden channel bottom box.
-    enum class Text { ChannelBottomElevation, D50, W };
-    void SetText(Text box, const std::string& text);
-    enum class Caption {
-        RecommendedD50,
-        CalculatedApproach,
-        RecommendedApproach,
-        CalculatedBasin,
-        RecommendedBasin
-    };
-    void SetCaption(Caption label, const std::string& text);
-    int ResultRows() const;
-    // A value of the results grid; the value column is fitted to it, as
-    // after a Compute or the reading of a project file.
-    void SetResultValue(int row, const std::string& text);
+    // Shows `contents` as a project file holds them: the inputs with the lists
+    // that depend on the culvert type, and the results beside them as they
+    // were shown, the value column fitted to them; nothing is recomputed and
+    // no result cleared.
+    void Show(const Hec14RiprapContents& contents);
 
     QLineEdit* txtChannelBottomElevation;
     QPushButton* cmdPrint;

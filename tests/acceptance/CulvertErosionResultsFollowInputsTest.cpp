@@ -361,10 +361,9 @@ TEST_F(DesignResultsFollowInputs, ARefusedComputeLeavesNoResultsOfEarlierInputs)
     // that Compute refuses.
     Open(ExampleProject);
     frmHec14RipRap& riprap = *windows->riprapBasin;
-    {
-        const InputChanges::Restore asRead;
-        riprap.txtDesignQ->setText("-5");
-    }
+    Hec14RiprapContents asRead = riprap.Contents();
+    asRead.designQ = "-5";
+    riprap.Show(asRead);
     ASSERT_FALSE(Shown(Riprap).isEmpty());
     riprap.cmdCompute->click();
     EXPECT_EQ(user.MessageTexts(), std::vector<QString>{"Design Q is <=0. Design Q must be > 0."});

@@ -163,7 +163,7 @@ protected:
 
         for (CulvertInputBlock* culvert :
              {windows->plungeBasin->Frame2, windows->riprapBasin->Frame2}) {
-            culvert->SetCulvertInletSize(3, 306, 20604);
+            ChooseCulvert(*culvert, 3, 306, 20604);
             culvert->TxtInletInvertElevation->setText("100.00");
             culvert->TxtOutletInvertElevation->setText("99.20");
             culvert->TxtCulvertBarrelLength->setText("80");
