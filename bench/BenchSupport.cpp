@@ -26,10 +26,18 @@ double Seconds(std::chrono::steady_clock::duration duration) {
 }
 
 double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS:");
+}
+
+double PeakResidentMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+
+double StatusMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == field) {
             double kilobytes = 0;
             status >> kilobytes;
             return kilobytes / 1024;

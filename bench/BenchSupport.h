@@ -16,5 +16,9 @@ const std::string& Example();
 
 double Seconds(std::chrono::steady_clock::duration duration);
 
-// Resident memory of this process, from the kernel's own account.
+// Resident memory of this process, from the kernel's own account: now, and
+// the most it has held since it started.
 double ResidentMegabytes();
+double PeakResidentMegabytes();
+// A field of the kernel's account of this process's memory, such as "VmRSS:".
+double StatusMegabytes(const std::string& field);

@@ -17,6 +17,7 @@ std::optional<FreshProgramTimes> TimeOpenSaveAsOpen(BenchProgram& program, const
     const Clock::time_point start = Clock::now();
     const bool opened = program.Open(project);
     const Clock::time_point openEnd = Clock::now();
+    const double peak = PeakResidentMegabytes();
     program.SaveAs(saved);
     const Clock::time_point saveEnd = Clock::now();
     const bool reopened = program.Open(project);
@@ -25,7 +26,7 @@ std::optional<FreshProgramTimes> TimeOpenSaveAsOpen(BenchProgram& program, const
         return std::nullopt;
     }
     return FreshProgramTimes{Seconds(openEnd - start), Seconds(saveEnd - openEnd),
-                             Seconds(reopenEnd - saveEnd)};
+                             Seconds(reopenEnd - saveEnd), peak};
 }
 
 int TimeOpenInThisProgram(const QString& project, const QString& saved) {
@@ -34,7 +35,8 @@ int TimeOpenInThisProgram(const QString& project, const QString& saved) {
     if (!times) {
         return 1;
     }
-    std::printf("%.6f %.6f %.6f\n", times->open, times->saveAs, times->reopen);
+    std::printf("%.6f %.6f %.6f %.1f\n", times->open, times->saveAs, times->reopen,
+                times->peakResidentMB);
     return 0;
 }
 
@@ -49,7 +51,7 @@ std::optional<FreshProgramTimes> TimeOpenInFreshProgram(const QString& project,
     }
     std::istringstream line(process.readAllStandardOutput().toStdString());
     FreshProgramTimes times;
-    if (!(line >> times.open >> times.saveAs >> times.reopen)) {
+    if (!(line >> times.open >> times.saveAs >> times.reopen >> times.peakResidentMB)) {
         return std::nullopt;
     }
     return times;

@@ -22,6 +22,8 @@ struct FreshProgramTimes {
     double open = 0;
     double saveAs = 0;
     double reopen = 0;
+    // The most resident memory the process held up to the end of the first Open.
+    double peakResidentMB = 0;
 };
 
 // The three actions in `program`, in turn, so that their ratios are measured

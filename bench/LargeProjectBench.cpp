@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -101,6 +103,7 @@ void RowCapProjectInAFreshProgram(benchmark::State& state, Reordering reorder) {
         sum.open += times->open;
         sum.saveAs += times->saveAs;
         sum.reopen += times->reopen;
+        sum.peakResidentMB = std::max(sum.peakResidentMB, times->peakResidentMB);
         state.SetIterationTime(times->open);
     }
     if (FileBytes(saved) != written) {
@@ -111,6 +114,7 @@ void RowCapProjectInAFreshProgram(benchmark::State& state, Reordering reorder) {
     state.counters["reopen_ms"] = 1000 * sum.reopen / iterations;
     state.counters["open_per_save"] = sum.open / sum.saveAs;
     state.counters["reopen_per_save"] = sum.reopen / sum.saveAs;
+    state.counters["peak_resident_MB"] = sum.peakResidentMB;
 }
 
 #define TW_FRESH(name, reorder)                                                                    \

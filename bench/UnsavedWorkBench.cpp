@@ -1,8 +1,9 @@
 // File Open of a project over itself, opened once before, of the example and
 // of the row-cap project: left as it was opened, which Open knows from the
-// windows alone, asking nothing and writing nothing in memory; or with a box
-// typed into, which Open learns by writing the project in memory and
-// comparing it with what the last Open read, then asks, answered Yes.
+// windows alone, asking nothing and writing nothing in memory; or with a site
+// box typed into, which Open learns by writing that window's section alone in
+// memory and comparing it with what the last Open read, then asks, answered
+// Yes, or No, which leaves the windows as they were.
 #include "BenchProgram.h"
 #include "BenchSupport.h"
 #include "RowCapProject.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum class Work { Unchanged, Typed };
+enum class Work { Unchanged, Typed, TypedAnsweredNo };
 
 void OpenOverItself(benchmark::State& state, const QString& project, Work work) {
     BenchProgram program;
@@ -34,6 +35,15 @@ void OpenOverItself(benchmark::State& state, const QString& project, Work work) 
             continue;
         }
         stream.setText("typed, not saved");
+        if (work == Work::TypedAnsweredNo) {
+            program.user.answers = {false};
+            if (program.Open(project) || !program.user.answers.empty() ||
+                stream.text() != "typed, not saved") {
+                state.SkipWithError("Open did not ask, or No did not leave the typed box");
+                return;
+            }
+            continue;
+        }
         if (!program.OpenOverUnsavedWork(project)) {
             state.SkipWithError("Open did not ask once, then open without a message");
             return;
@@ -61,6 +71,9 @@ BENCHMARK_CAPTURE(RowCapProjectOpenOverItself, Unchanged, Work::Unchanged)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(RowCapProjectOpenOverItself, BoxTyped, Work::Typed)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(RowCapProjectOpenOverItself, BoxTypedAnsweredNo, Work::TypedAnsweredNo)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -22,65 +22,24 @@ bool Inside(int value, int count) {
 
 } // namespace
 
-void GeneralDesignWindow::TickDesignRow(int row) {
-    Require(Inside(row, DesignRows()));
-    ticks[row] = true;
+GenDesignContents ClearedGeneralDesign() {
+    GenDesignContents contents;
+    contents.designRows.assign(
+        GenDesignContents::NumDesignRows,
+        {false, std::vector<std::string>(GenDesignContents::NumDesignCells)});
+    contents.resultRows.resize(GenDesignContents::ClearedResultRows);
+    contents.culvert = CulvertChoice::Cleared();
+    return contents;
 }
 
-void GeneralDesignWindow::SetDesignCell(int row, int col, const std::string& text) {
-    Require(Inside(row, DesignRows()) && Inside(col, DesignCols()));
-    design[row][col] = text;
-}
-
-void GeneralDesignWindow::SetResultRows(int rows) {
-    Require(rows >= 1 && rows <= ProjectFileFormat::MaxGridRow + 1);
-    results.resize(rows, std::vector<GeneralDesignRecords::ResultCell>(15));
-}
-
-void GeneralDesignWindow::ColourResultCellRed(int row, int col) {
-    Require(Inside(row, ResultRows()) && Inside(col, ResultCols()));
-    results[row][col].red = true;
-}
-
-void GeneralDesignWindow::SetResultCell(int row, int col, const std::string& text) {
-    Require(Inside(row, ResultRows()) && Inside(col, ResultCols()));
-    results[row][col].text = text;
-}
-
-void GeneralDesignWindow::SetUserSize(int index, const std::string& text) {
-    Require(Inside(index, UserSizeBoxes()));
-    userSizes[index] = text;
-}
-
-void GeneralDesignWindow::SelectBarrelPosition(int position) {
-    Require(Inside(position, BarrelPositions()));
-    barrelPosition = position;
-}
-
-void GeneralDesignWindow::SelectSizeOption(int option) {
-    Require(Inside(option, SizeOptions()));
-    sizeOption = option;
-}
-
-int StandardDesignsWindow::GridRows(int gridNumber) const {
-    Require(gridNumber >= 1 && gridNumber <= 5);
-    return static_cast<int>(grids[gridNumber - 1].size());
-}
-
-int StandardDesignsWindow::GridCols(int gridNumber) const {
-    Require(gridNumber >= 1 && gridNumber <= 5);
-    return static_cast<int>(grids[gridNumber - 1].front().size());
-}
-
-void StandardDesignsWindow::SetGridRows(int gridNumber, int rows) {
-    Require(rows >= 1 && rows <= ProjectFileFormat::MaxGridRow + 1);
-    const int cols = GridCols(gridNumber);
-    grids[gridNumber - 1].resize(rows, std::vector<std::string>(cols));
-}
-
-void StandardDesignsWindow::SetGridCell(int gridNumber, int row, int col, const std::string& text) {
-    Require(Inside(row, GridRows(gridNumber)) && Inside(col, GridCols(gridNumber)));
-    grids[gridNumber - 1][row][col] = text;
+StandardDesignsContents ClearedStandardDesigns() {
+    StandardDesignsContents contents;
+    for (int grid = 1; grid <= StandardDesignTables::NumGrids; ++grid) {
+        const auto columns = static_cast<size_t>(StandardDesignTables::TableOf(grid).columns);
+        contents.grids[static_cast<size_t>(grid - 1)].assign(StandardDesignTables::MinGridRows - 1,
+                                                             std::vector<std::string>(columns));
+    }
+    return contents;
 }
 
 void TaperedInletWindow::SetResultRows(int rows) {
@@ -95,41 +54,6 @@ void TaperedInletWindow::SetResultCell(int row, int col, const std::string& text
 
 void TaperedInletWindow::SetDesignSelectRow(int row) {
     selectedRow = row >= 1 && row < ResultRows() ? row : 0;
-}
-
-void PlungeBasinWindow::SetUserSize(int index, const std::string& text) {
-    Require(Inside(index, UserSizeBoxes()));
-    userSizes[index] = text;
-}
-
-void PlungeBasinWindow::SelectBarrelPosition(int position) {
-    Require(Inside(position, BarrelPositions()));
-    barrelPosition = position;
-}
-
-void PlungeBasinWindow::SelectSizeOption(int option) {
-    Require(Inside(option, SizeOptions()));
-    sizeOption = option;
-}
-
-void RiprapBasinWindow::SetResultValue(int row, const std::string& text) {
-    Require(Inside(row, ResultRows()));
-    results[row] = text;
-}
-
-void RiprapBasinWindow::SetUserSize(int index, const std::string& text) {
-    Require(Inside(index, UserSizeBoxes()));
-    userSizes[index] = text;
-}
-
-void RiprapBasinWindow::SelectBarrelPosition(int position) {
-    Require(Inside(position, BarrelPositions()));
-    barrelPosition = position;
-}
-
-void RiprapBasinWindow::SelectSizeOption(int option) {
-    Require(Inside(option, SizeOptions()));
-    sizeOption = option;
 }
 
 void DropInletWindow::SetInput(int index, const std::string& text) {
@@ -160,77 +84,26 @@ void DropInletWindow::SelectWeirOption(int option) {
     weirOption = option;
 }
 
-void VoskRunoffChartWindow::ClearResults() {
-    chartQ.clear();
-    for (std::string& q : qs) {
-        q.clear();
-    }
+RunoffChartContents ClearedRunoffChart() {
+    RunoffChartContents contents;
+    contents.landUsePosition = 0;
+    contents.landUseCount = 5;
+    contents.slopePosition = 0;
+    contents.slopeCount = 4;
+    contents.results.resize(7);
+    return contents;
 }
 
-void VoskRunoffChartWindow::SetBoxText(Box box, const std::string& text) {
-    Require(box == Box::DrainageArea || box == Box::UserDescription || box == Box::UserLF);
-    boxes[box] = text;
-    if (box != Box::UserDescription) {
-        ClearResults();
-    }
+USGSRegressionContents ClearedUSGSRegression() {
+    USGSRegressionContents contents;
+    contents.results.resize(8);
+    return contents;
 }
 
-void VoskRunoffChartWindow::SelectLUSOption(int option) {
-    Require(Inside(option, 2));
-    lusOption = option;
-    ClearResults();
-}
-
-void VoskRunoffChartWindow::SelectLandUse(int position) {
-    Require(Inside(position, LandUseCount()));
-    if (position != landUse) {
-        ClearResults();
-    }
-    landUse = position;
-}
-
-void VoskRunoffChartWindow::SelectSlope(int position) {
-    Require(Inside(position, SlopeCount()));
-    if (position != slope) {
-        ClearResults();
-    }
-    slope = position;
-}
-
-void VoskRunoffChartWindow::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && Inside(row, ResultRows()));
-    qs[row] = text;
-}
-
-int USGSRegressionWindow::BoxCount(Boxes boxes) const {
-    Require(boxes == Boxes::DrainageArea || boxes == Boxes::WatershedChar);
-    return static_cast<int>(boxes == Boxes::DrainageArea ? drainageAreas.size()
-                                                         : watershedChars.size());
-}
-
-void USGSRegressionWindow::SetBoxText(Boxes boxes, int index, const std::string& text) {
-    Require(Inside(index, BoxCount(boxes)));
-    (boxes == Boxes::DrainageArea ? drainageAreas : watershedChars)[index] = text;
-}
-
-void USGSRegressionWindow::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && Inside(row, ResultRows()));
-    qs[row] = text;
-}
-
-void Mavo1987Window::SetDrainageArea(int region, const std::string& text) {
-    Require(region >= 1 && region <= Regions());
-    drainageAreas[region - 1] = text;
-}
-
-void Mavo1987Window::SetQ(int row, const std::string& text) {
-    Require(row >= 1 && row <= ReturnPeriods());
-    qs[row] = text;
-}
-
-void ScourHoleWindow::SetText(Item item, int index, const std::string& text) {
-    Require(Inside(index, ScourHoleRecords::NumIndexes));
-    texts[item][static_cast<size_t>(index)] = text;
+Mavo1987Contents ClearedMavo1987() {
+    Mavo1987Contents contents;
+    contents.results.resize(6);
+    return contents;
 }
 
 void CrossSectionWindow::SetPointCell(int row, int col, const std::string& text) {
@@ -282,19 +155,18 @@ Outcome Read(std::string_view bytes) {
     Outcome outcome;
     ProjectFileFormat::SectionTable sections;
     sections.Register(1, {{}, [&outcome](FieldReader& in) {
-                              SiteIDRecords::ReadRecord(
-                                  in, [&outcome](int item, const std::string& text) {
-                                      outcome.site[item - 1] = text;
-                                  });
+                              SectionLayout::ReadRecord<SiteIDSection>(in, outcome.site);
                           }});
     sections.Register(2, {{}, [&outcome](FieldReader& in) {
-                              VoskRunoffChartRecords::ReadRecord(in, outcome.runoffChart);
+                              SectionLayout::ReadRecord<VoskRunoffChartSection>(
+                                  in, outcome.runoffChart);
                           }});
     sections.Register(3, {{}, [&outcome](FieldReader& in) {
-                              USGSRunoffRecords::ReadRecord(in, outcome.usgsRegression);
+                              SectionLayout::ReadRecord<USGSRunoffSection>(in,
+                                                                           outcome.usgsRegression);
                           }});
     sections.Register(4, {{}, [&outcome](FieldReader& in) {
-                              USGSMavo1987Records::ReadRecord(in, outcome.mavo1987);
+                              SectionLayout::ReadRecord<USGSMavo1987Section>(in, outcome.mavo1987);
                           }});
     sections.Register(5, {{}, [&outcome](FieldReader& in) {
                               TWCrossSectionRecords::ReadRecord(in, outcome.crossSection);
@@ -305,7 +177,8 @@ Outcome Read(std::string_view bytes) {
     sections.Register(
         7, {{}, [&outcome](FieldReader& in) { TWQDepthRecords::ReadRecord(in, outcome.qDepth); }});
     sections.Register(8, {{}, [&outcome](FieldReader& in) {
-                              StandardDesignsRecords::ReadRecord(in, outcome.standardDesigns);
+                              SectionLayout::ReadRecord<StandardDesignsSection>(
+                                  in, outcome.standardDesigns);
                           }});
     sections.Register(9, {{}, [&outcome](FieldReader& in) {
                               TaperedInletRecords::ReadRecord(in, outcome.taperedInlet);
@@ -314,16 +187,19 @@ Outcome Read(std::string_view bytes) {
                                DropInletRecords::ReadRecord(in, outcome.dropInlet);
                            }});
     sections.Register(11, {{}, [&outcome](FieldReader& in) {
-                               GeneralDesignRecords::ReadRecord(in, outcome.generalDesign);
+                               SectionLayout::ReadRecord<GeneralDesignSection>(
+                                   in, outcome.generalDesign);
                            }});
     sections.Register(12, {{}, [&outcome](FieldReader& in) {
-                               ScourHoleRecords::ReadRecord(in, outcome.scourHole);
+                               SectionLayout::ReadRecord<ScourHoleSection>(in, outcome.scourHole);
                            }});
     sections.Register(13, {{}, [&outcome](FieldReader& in) {
-                               PlungeBasinRecords::ReadRecord(in, outcome.plungeBasin);
+                               SectionLayout::ReadRecord<PlungeBasinSection>(in,
+                                                                             outcome.plungeBasin);
                            }});
     sections.Register(14, {{}, [&outcome](FieldReader& in) {
-                               RiprapBasinRecords::ReadRecord(in, outcome.riprapBasin);
+                               SectionLayout::ReadRecord<RiprapBasinSection>(in,
+                                                                             outcome.riprapBasin);
                            }});
     FieldReader in(bytes);
     try {

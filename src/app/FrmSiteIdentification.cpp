@@ -1,6 +1,7 @@
 #include "app/FrmSiteIdentification.h"
 
 #include "platform/Screen.h"
+#include "platform/UiText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,16 @@ SiteFields FrmSiteIdentification::Fields() const {
     return fields;
 }
 
-void FrmSiteIdentification::SetFieldText(SiteField field, const QString& text) {
-    boxes_[static_cast<size_t>(field)]->setText(text);
+SiteIDContents FrmSiteIdentification::Contents() const {
+    SiteIDContents contents;
+    for (size_t i = 0; i < contents.size(); ++i) {
+        contents[i] = boxes_[i]->text().toStdString();
+    }
+    return contents;
+}
+
+void FrmSiteIdentification::Show(const SiteIDContents& contents) {
+    for (size_t i = 0; i < contents.size(); ++i) {
+        boxes_[i]->setText(ToQString(contents[i]));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SiteFields.h"
+#include "app/SiteIDContents.h"
 #include "platform/ToolWindow.h"
 
 #include <array>
@@ -25,8 +26,10 @@ public:
 
     // The captions and texts as they stand now, in the window's row order.
     SiteFields Fields() const;
-    // Sets one box's text as the user's typing would.
-    void SetFieldText(SiteField field, const QString& text);
+    // The texts alone, as the project file holds them, and the window
+    // showing them.
+    SiteIDContents Contents() const;
+    void Show(const SiteIDContents& contents);
 
     QLineEdit* TxtFileNumber;
     QLineEdit* TxtDesignNumber;

@@ -7,7 +7,8 @@
 // (untrimmed), list choices by position, catalogue identifier and text.
 struct CulvertInputContents {
     static constexpr int NumUserSizes = 5;
-    static constexpr int NoSelection = -1; // position or identifier of an empty choice
+    static constexpr int NumBarrelCounts = 3; // "Single", "Twin" and "Triple"
+    static constexpr int NoSelection = -1;    // position or identifier of an empty choice
 
     std::string inletInvertElevation;
     std::string outletInvertElevation;
@@ -27,4 +28,10 @@ struct CulvertInputContents {
     std::array<std::string, NumUserSizes> userSizes;
     int userNumBarrelsPosition = NoSelection;
     std::string userNumBarrelsText;
+
+    // A project file's read that has given its own Manning n or Ke marks it
+    // so: a culvert type or inlet chosen later in the same read leaves it,
+    // whichever record stands first. A window's contents never carry a mark.
+    bool fileManningN = false;
+    bool fileKe = false;
 };

@@ -1,11 +1,11 @@
 #include "general_design/CulvertInputControls.h"
 
+#include "general_design/CulvertChoice.h"
 #include "hydraulics/CatalogueTables.h"
 #include "hydraulics/GenDesign.h"
 #include "hydraulics/HydraulicConstants.h"
 #include "hydraulics/PipeArchGeom.h"
 #include "platform/Dialogs.h"
-#include "platform/InputChanges.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
 #include "platform/UiText.h"
@@ -44,11 +44,30 @@ InputChecks::NumberCheck Positive(InputChecks::NumberCheck check, const std::str
     return check;
 }
 
-// The catalogue's value for a box, unless the file being read gave its own.
-void ShowDefault(QLineEdit* box, const QString& text) {
-    if (!InputChanges::Restored(box)) {
-        box->setText(text);
+// Selects the entry that carries the catalogue identifier, or none.
+void SelectID(QComboBox* list, int id) {
+    list->setCurrentIndex(list->findData(id));
+}
+
+// The type, inlet and size of `contents` chosen in the lists (a type other
+// than the one chosen refilling the others, as a click on it does), with the
+// Manning n and Ke of `contents`.
+void ShowChoice(const CulvertInputControls& c, const CulvertInputContents& contents) {
+    if (const int type = c.culvertType->findData(contents.culvertTypeID);
+        type != c.culvertType->currentIndex()) {
+        const QSignalBlocker block(c.culvertType);
+        c.culvertType->setCurrentIndex(type);
+        if (type >= 0) {
+            DisplayCulvertTypeInlets(c);
+        }
     }
+    {
+        const QSignalBlocker block(c.inletType);
+        SelectID(c.inletType, contents.inletID);
+    }
+    SelectID(c.standardSize, contents.standardSizeID);
+    c.manningN->setText(ToQString(contents.manningN));
+    c.keInlet->setText(ToQString(contents.keInlet));
 }
 
 } // namespace
@@ -75,7 +94,7 @@ void FillLists(const CulvertInputControls& c) {
             c.culvertType->addItem(ToQString(types[t].ComboText), types[t].IDNum);
         }
     }
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= CulvertInputContents::NumBarrelCounts; ++n) {
         c.userNumBarrels->addItem(ToQString(GenDesign::GetBarrelCountWord(n)));
     }
     c.userNumBarrels->setCurrentIndex(0);
@@ -96,7 +115,7 @@ void DisplayCulvertTypeInlets(const CulvertInputControls& c) {
     std::string notes = Numbers::Trim(type.UserSizeNotes);
     c.optBarrelSize[1]->setText(notes.empty() ? "Enter Barrel Size"
                                               : ToQString("Enter Barrel Size: (" + notes + ")"));
-    ShowDefault(c.manningN, ToQString(" " + Numbers::GeneralText(type.DefaultManningN)));
+    c.manningN->setText(ToQString(CulvertChoice::DefaultManningN(type)));
     {
         const QSignalBlocker block(c.inletType);
         c.inletType->clear();
@@ -109,7 +128,7 @@ void DisplayCulvertTypeInlets(const CulvertInputControls& c) {
         DisplayInletKe(c);
     } else {
         // A Ke left from another type would pass for this one's.
-        ShowDefault(c.keInlet, QString());
+        c.keInlet->clear();
     }
     c.optBarrelSize[0]->setText(ToQString("VSHA Standard Sizes: " + type.StdSizeCaption));
     c.standardSize->clear();
@@ -135,44 +154,13 @@ void DisplayCulvertTypeInlets(const CulvertInputControls& c) {
 void DisplayInletKe(const CulvertInputControls& c) {
     const GenCulvertInlet& inlet =
         CatalogueEntry(SelectedType(c).Inlets, c.inletType->currentIndex() + 1, "inlet");
-    ShowDefault(c.keInlet, ToQString(" " + Numbers::GeneralText(inlet.Ke)));
+    c.keInlet->setText(ToQString(CulvertChoice::DefaultKe(inlet)));
 }
 
 void SetSizeInputMethods(const CulvertInputControls& c) {
     bool userSize = c.optBarrelSize[1]->isChecked();
     c.barrelSelection->setVisible(userSize);
     c.standardSize->setEnabled(!userSize);
-}
-
-bool SetCulvertInletSize(const CulvertInputControls& c, int CulvertID, int InletID, int SizeID) {
-    const auto found = [](int position, int id) {
-        return position >= 0 || id == CulvertInputContents::NoSelection;
-    };
-    int type = c.culvertType->findData(CulvertID);
-    if (type < 0) {
-        return found(type, CulvertID);
-    }
-    if (type != c.culvertType->currentIndex()) {
-        const QSignalBlocker block(c.culvertType);
-        c.culvertType->setCurrentIndex(type);
-        DisplayCulvertTypeInlets(c);
-    }
-    int inlet = c.inletType->findData(InletID);
-    if (inlet >= 0) {
-        const QSignalBlocker block(c.inletType);
-        c.inletType->setCurrentIndex(inlet);
-        DisplayInletKe(c);
-    }
-    int size = c.standardSize->findData(SizeID);
-    if (size >= 0) {
-        c.standardSize->setCurrentIndex(size);
-    }
-    return found(inlet, InletID) && found(size, SizeID);
-}
-
-void SetBoxText(QLineEdit* box, const std::string& text) {
-    box->setText(ToQString(text));
-    InputChanges::NoteRestored(box);
 }
 
 void ConnectChanges(const CulvertInputControls& c, QObject* context,
@@ -202,23 +190,21 @@ void NameInputs(const CulvertInputControls& c) {
     }
 }
 
-void Clear(const CulvertInputControls& c) {
-    for (QLineEdit* box : {c.inletInvertElevation, c.outletInvertElevation, c.culvertBarrelLength,
-                           c.keInlet, c.manningN}) {
-        box->clear();
+void Show(const CulvertInputControls& c, const CulvertInputContents& contents) {
+    ShowChoice(c, contents);
+    for (size_t k = 0; k < c.txtUserSize.size(); ++k) {
+        c.txtUserSize[k]->setText(ToQString(contents.userSizes[k]));
     }
-    for (QLineEdit* box : c.txtUserSize) {
-        box->clear();
-    }
-    if (c.culvertType->count() > 0) {
-        // The type's defaults are refilled even when the first type was already chosen.
-        const QSignalBlocker block(c.culvertType);
-        c.culvertType->setCurrentIndex(0);
-        DisplayCulvertTypeInlets(c);
-    }
-    c.userNumBarrels->setCurrentIndex(0);
-    c.optBarrelSize[0]->setChecked(true);
+    c.userNumBarrels->setCurrentIndex(contents.userNumBarrelsPosition);
+    c.optBarrelSize[contents.userSizeOption ? 1 : 0]->setChecked(true);
     SetSizeInputMethods(c);
+    c.inletInvertElevation->setText(ToQString(contents.inletInvertElevation));
+    c.outletInvertElevation->setText(ToQString(contents.outletInvertElevation));
+    c.culvertBarrelLength->setText(ToQString(contents.culvertBarrelLength));
+}
+
+void Clear(const CulvertInputControls& c) {
+    Show(c, CulvertChoice::Cleared());
 }
 
 std::vector<InputChecks::NumberCheck> DesignDataChecks(const CulvertInputControls& c) {

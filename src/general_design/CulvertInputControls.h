@@ -23,7 +23,7 @@ struct GenDesignRecord;
 // consistent with the culvert-type catalogue, check them and read them into a
 // culvert record, the same way in every window.
 struct CulvertInputControls {
-    static constexpr int NumUserSizes = 5;
+    static constexpr int NumUserSizes = CulvertInputContents::NumUserSizes;
 
     QComboBox* culvertType = nullptr;
     QComboBox* inletType = nullptr;
@@ -89,22 +89,11 @@ void FillLists(const CulvertInputControls& c);
 const GenDesignCulvertType& SelectedType(const CulvertInputControls& c);
 
 // The chosen type's inlets, standard sizes, default Manning n, first inlet's
-// Ke and size captions; typed sizes stay, and so do a Manning n and a Ke that
-// the file being read gave (SetBoxText).
+// Ke and size captions; typed sizes stay.
 void DisplayCulvertTypeInlets(const CulvertInputControls& c);
-// The chosen inlet's Ke, unless the file being read gave its own.
+// The chosen inlet's Ke.
 void DisplayInletKe(const CulvertInputControls& c);
 void SetSizeInputMethods(const CulvertInputControls& c);
-// Selects the entries with these catalogue identifiers; an unknown type
-// changes nothing, an unknown inlet or size keeps that list's entry. False
-// when the catalogue holds no entry for one of them (the mark of an empty
-// choice names none and is no fault).
-bool SetCulvertInletSize(const CulvertInputControls& c, int CulvertID, int InletID, int SizeID);
-// Sets one of the boxes as the user's typing would. A box that the project
-// file's reader sets keeps that text for the rest of the read: the defaults
-// that a culvert type or an inlet brings never replace it, whether its
-// record stands before or after theirs.
-void SetBoxText(QLineEdit* box, const std::string& text);
 // Calls `changed` whenever the culvert these controls describe changes: a
 // text, a list's selection or the size option. Re-choosing what is chosen
 // and focus passing through a box change nothing.
@@ -112,8 +101,12 @@ void ConnectChanges(const CulvertInputControls& c, QObject* context,
                     const std::function<void()>& changed);
 // Names the checked boxes as their checks name them, for the focus after a refusal.
 void NameInputs(const CulvertInputControls& c);
+// Shows `contents` as they are: the type, inlet and standard size by catalogue
+// identifier (a type other than the one chosen refills the lists that depend
+// on it), the barrel count by position, the size option and every box's text.
+void Show(const CulvertInputControls& c, const CulvertInputContents& contents);
 // The first type, its defaults, "Single" barrels and the standard-size option,
-// with the typed inputs emptied.
+// with the typed inputs emptied (CulvertChoice::Cleared).
 void Clear(const CulvertInputControls& c);
 
 // The checks of the inverts, the length, Manning n and Ke, in that order.

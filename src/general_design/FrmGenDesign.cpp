@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -383,7 +382,7 @@ void FrmGenDesign::ShowDesignResultRow(const DesignQTWList& Rows, int Index,
 void FrmGenDesign::InitializeAllResultsGrid() {
     using namespace GenDesignResults;
     GrdAllResults->SetCols(ColumnCount);
-    GrdAllResults->SetRows(11);
+    GrdAllResults->SetRows(GenDesignContents::ClearedResultRows + 1);
     GrdAllResults->SetFixedCols(0);
     GrdAllResults->SetRowHeightTwips(0, std::round(3.2 * GrdAllResults->TextHeightTwips("By")));
     for (int c = 0; c < ColumnCount; ++c) {
@@ -398,13 +397,11 @@ void FrmGenDesign::InitializeAllResultsGrid() {
 
 void FrmGenDesign::ClearResultsGrd() {
     GrdAllResults->SetRows(1);
-    GrdAllResults->SetRows(11);
+    GrdAllResults->SetRows(GenDesignContents::ClearedResultRows + 1);
 }
 
 void FrmGenDesign::Inputs_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearResultsGrd();
-    }
+    ClearResultsGrd();
 }
 
 void FrmGenDesign::ClearAllData() {
@@ -412,10 +409,6 @@ void FrmGenDesign::ClearAllData() {
     CulvertInputs::Clear(Controls());
     ClearDesignQTWGrid();
     ClearResultsGrd();
-}
-
-bool FrmGenDesign::SetCulvertInletSize(int CulvertID, int InletID, int SizeID) {
-    return CulvertInputs::SetCulvertInletSize(Controls(), CulvertID, InletID, SizeID);
 }
 
 GenDesignContents FrmGenDesign::Contents() const {
@@ -442,74 +435,31 @@ GenDesignContents FrmGenDesign::Contents() const {
     return contents;
 }
 
-void FrmGenDesign::SetInputText(Input input, const std::string& text) {
-    QLineEdit* const boxes[] = {TxtAllowableHeadWaterElevation,
-                                TxtInletInvertElevation,
-                                TxtOutletInvertElevation,
-                                TxtCulvertBarrelLength,
-                                TxtManningN,
-                                TxtKeInlet};
-    CulvertInputs::SetBoxText(boxes[static_cast<size_t>(input)], text);
+void FrmGenDesign::Show(const GenDesignContents& contents) {
+    // The inputs first: each change of one clears the results, which come last.
+    TxtAllowableHeadWaterElevation->setText(ToQString(contents.allowableHeadWaterElevation));
+    CulvertInputs::Show(Controls(), contents.culvert);
+    ShowDesignRows(contents.designRows);
+    ShowResultRows(contents.resultRows);
 }
 
-int FrmGenDesign::DesignGridRows() const {
-    return GrdDesignQs->Rows();
-}
-
-int FrmGenDesign::DesignGridCols() const {
-    return GrdDesignQs->Cols();
-}
-
-void FrmGenDesign::TickDesignRow(int row) {
-    GrdDesignQs->SetCellChecked(row, 0, true);
-}
-
-void FrmGenDesign::SetDesignCell(int row, int col, const std::string& text) {
-    GrdDesignQs->SetTextMatrix(row, col, ToQString(text));
-}
-
-int FrmGenDesign::ResultGridRows() const {
-    return GrdAllResults->Rows();
-}
-
-int FrmGenDesign::ResultGridCols() const {
-    return GrdAllResults->Cols();
-}
-
-void FrmGenDesign::SetResultGridRows(int rows) {
-    GrdAllResults->SetRows(rows);
-}
-
-void FrmGenDesign::SetResultCell(int row, int col, const std::string& text) {
-    GrdAllResults->SetTextMatrix(row, col, ToQString(text));
-    // Results come from a file a cell at a time: the columns are fitted to
-    // them once, when the reading is over, as a Compute fits its own.
-    if (!resultsFitPending_) {
-        resultsFitPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            resultsFitPending_ = false;
-            GrdAllResults->AutoSize(0, GenDesignResults::ColumnCount - 1);
-        });
+void FrmGenDesign::ShowResultRows(const std::vector<GenDesignContents::ResultRow>& rows) {
+    {
+        FlexGrid::BulkUpdate bulk(*GrdAllResults);
+        GrdAllResults->SetRows(1);
+        GrdAllResults->SetRows(static_cast<int>(rows.size()) + 1);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            for (int c = 0; c < GenDesignResults::ColumnCount; ++c) {
+                const std::string& text = rows[r].cells[static_cast<size_t>(c)];
+                if (!text.empty()) {
+                    GrdAllResults->SetTextMatrix(row, c, ToQString(text));
+                }
+            }
+            if (rows[r].exceeded) {
+                GrdAllResults->SetCellForeColor(row, GenDesignResults::HWElev, Red);
+            }
+        }
     }
-}
-
-void FrmGenDesign::ShowResultCellRed(int row, int col) {
-    GrdAllResults->SetCellForeColor(row, col, Red);
-}
-
-void FrmGenDesign::SetUserSize(int index, const std::string& text) {
-    TxtUserSize[static_cast<size_t>(index)]->setText(ToQString(text));
-}
-
-int FrmGenDesign::UserNumBarrelsPositions() const {
-    return CmboUserNumBarrels->count();
-}
-
-void FrmGenDesign::SelectUserNumBarrels(int position) {
-    CmboUserNumBarrels->setCurrentIndex(position);
-}
-
-void FrmGenDesign::SelectSizeOption(int option) {
-    OptBarrelSize[static_cast<size_t>(option)]->setChecked(true);
-    OptBarrelSize_Click();
+    GrdAllResults->AutoSize(0, GenDesignResults::ColumnCount - 1);
 }

@@ -46,40 +46,14 @@ public:
     void Initialize();
     void StartUp();
     void ClearAllData();
-    // Selects the culvert type, inlet and standard size with these catalogue
-    // identifiers; an identifier no entry carries leaves that selection.
-    bool SetCulvertInletSize(int CulvertID, int InletID, int SizeID);
 
     // Every control as it stands now.
     GenDesignContents Contents() const;
-
-    // Setting one control as the user's edit or click would, reactions
-    // included. Rows, columns and positions must lie inside the controls, as
-    // the counts below give them.
-    enum class Input {
-        AllowableHeadWaterElevation,
-        InletInvertElevation,
-        OutletInvertElevation,
-        CulvertBarrelLength,
-        ManningN,
-        KeInlet
-    };
-    void SetInputText(Input input, const std::string& text);
-    int DesignGridRows() const; // heading row included
-    int DesignGridCols() const;
-    void TickDesignRow(int row);
-    void SetDesignCell(int row, int col, const std::string& text);
-    int ResultGridRows() const; // heading row included
-    int ResultGridCols() const;
-    void SetResultGridRows(int rows);
-    void SetResultCell(int row, int col, const std::string& text);
-    void ShowResultCellRed(int row, int col);
-    void SetUserSize(int index, const std::string& text);
-    int UserNumBarrelsPositions() const;
-    void SelectUserNumBarrels(int position);
-    // 0 the standard sizes, 1 the typed size.
-    static constexpr int NumSizeOptions = 2;
-    void SelectSizeOption(int option);
+    // Shows `contents` as a project file holds them: the inputs with the lists
+    // that depend on the culvert type, the design grid with its ticks, and the
+    // results beside them as they were shown, red headwater elevations
+    // included; nothing is recomputed and no result cleared.
+    void Show(const GenDesignContents& contents);
 
     void DisplayCulvertTypeInlets();
     void DisplayInletKe();
@@ -160,6 +134,8 @@ private:
     const GenDesignCulvertType& SelectedType() const;
     void GetDesignData(GenDesignRecord& Record) const;
     void ShowDesignResultRow(const DesignQTWList& Rows, int Index, const GenDesignRecord& Record);
+    void ShowDesignRows(const std::vector<GenDesignContents::DesignRow>& rows);
+    void ShowResultRows(const std::vector<GenDesignContents::ResultRow>& rows);
     void CopyDesignQs(QSource source);
     void BuildDesignQsFrame();
     void BuildCulvertFrame();
@@ -171,5 +147,4 @@ private:
     std::array<const FlexGrid*, 3> qSources_{};
     TailwaterChannel* channel_ = nullptr;
     std::function<void()> print_;
-    bool resultsFitPending_ = false;
 };

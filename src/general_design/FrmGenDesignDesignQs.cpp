@@ -22,6 +22,7 @@
 namespace {
 
 enum DesignColumn { ColUse = 0, ColReturnPeriod = 1, ColCalcQ = 2, ColDesignQ = 3, ColTWDepth = 4 };
+static_assert(ColTWDepth == GenDesignContents::NumDesignCells);
 
 std::string Cell(const FlexGrid& grid, int row, int col) {
     return TrimmedText(grid.TextMatrix(row, col));
@@ -102,8 +103,8 @@ constexpr SourceColumns Sources[3] = {
 
 void FrmGenDesign::InitializeDesignQTWGrid() {
     FlexGrid& grid = *GrdDesignQs;
-    grid.SetCols(5);
-    grid.SetRows(11);
+    grid.SetCols(ColTWDepth + 1);
+    grid.SetRows(GenDesignContents::NumDesignRows + 1);
     grid.SetFixedCols(0);
     for (int c = 0; c < 5; ++c) {
         grid.SetColAlignment(c, Qt::AlignCenter);
@@ -187,6 +188,19 @@ void FrmGenDesign::ClearDesignQTWGrid() {
     const FlexGrid::BulkUpdate clearing(*GrdDesignQs);
     GrdDesignQs->SetRows(1);
     GrdDesignQs->SetRows(rows);
+}
+
+void FrmGenDesign::ShowDesignRows(const std::vector<GenDesignContents::DesignRow>& rows) {
+    // Held back as a clear is: one fit of the grid to its columns at the end.
+    const FlexGrid::BulkUpdate showing(*GrdDesignQs);
+    GrdDesignQs->SetRows(static_cast<int>(rows.size()) + 1);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        GrdDesignQs->SetCellChecked(row, ColUse, rows[r].used);
+        for (size_t c = 0; c < rows[r].cells.size(); ++c) {
+            GrdDesignQs->SetTextMatrix(row, static_cast<int>(c) + 1, ToQString(rows[r].cells[c]));
+        }
+    }
 }
 
 void FrmGenDesign::CopyDesignQs(QSource which) {

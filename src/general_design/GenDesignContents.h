@@ -12,6 +12,13 @@
 // identifier, and the grids' cells. The report prints it and the project file
 // stores it, so neither needs the window's widgets.
 struct GenDesignContents {
+    // The design grid's rows below its heading, which nothing adds to, and
+    // the blank rows that the results grid shows before a Compute.
+    static constexpr int NumDesignRows = 10;
+    static constexpr int ClearedResultRows = 10;
+    // The cells of a design row after its Use tick.
+    static constexpr int NumDesignCells = 4;
+
     struct DesignRow {
         bool used = false; // the Use tick
         std::vector<std::string>

@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
@@ -21,6 +20,7 @@
 #include <QSignalBlocker>
 
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -123,26 +123,6 @@ void FrmUSGSRegression::SetPrintReport(std::function<void()> print) {
     CmdPrint->setEnabled(static_cast<bool>(print_));
 }
 
-void FrmUSGSRegression::SetDrainageAreaText(int index, const std::string& text) {
-    TxtDA.at(static_cast<size_t>(index))->setText(ToQString(text));
-}
-
-void FrmUSGSRegression::SetWatershedCharText(int index, const std::string& text) {
-    TxtWSChar.at(static_cast<size_t>(index))->setText(ToQString(text));
-}
-
-void FrmUSGSRegression::SetTotalDAText(const std::string& text) {
-    LblTotalDA->setText(ToQString(text));
-}
-
-int FrmUSGSRegression::ResultRows() const {
-    return GrdUSGSDesignQs->Rows();
-}
-
-void FrmUSGSRegression::SetResultQ(int row, const std::string& text) {
-    GrdUSGSDesignQs->SetTextMatrix(row, ColQ, ToQString(text));
-}
-
 void FrmUSGSRegression::BuildWatershedFrame() {
     auto* frame = Place(new QGroupBox("Watershed Drainage Area", Frame1), 180, 225, 4830, 1815);
     for (int i = 0; i < 3; ++i) {
@@ -223,9 +203,7 @@ void FrmUSGSRegression::ClearUSGSDesignQ() {
 }
 
 void FrmUSGSRegression::TxtEntry_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearUSGSDesignQ();
-    }
+    ClearUSGSDesignQ();
 }
 
 void FrmUSGSRegression::ClearData() {
@@ -368,15 +346,34 @@ void FrmUSGSRegression::CmdUSGSComputeQ_Click() {
 
 USGSRegressionContents FrmUSGSRegression::Contents() const {
     USGSRegressionContents contents;
+    static_assert(std::tuple_size_v<decltype(contents.regionDA)> ==
+                  std::tuple_size_v<decltype(TxtDA)>);
     for (size_t i = 0; i < TxtDA.size(); ++i) {
         contents.regionDA[i] = TxtDA[i]->text().toStdString();
     }
     contents.mainChannelSlope = TxtWSChar[0]->text().toStdString();
     contents.orlenLobeArea = TxtWSChar[1]->text().toStdString();
     contents.totalDA = LblTotalDA->text().toStdString();
+    static_assert(USGSRegressionContents::QColumn == ColQ);
     for (int r = 1; r < GrdUSGSDesignQs->Rows(); ++r) {
         contents.results.push_back({GrdUSGSDesignQs->TextMatrix(r, ColReturnPeriod).toStdString(),
                                     GrdUSGSDesignQs->TextMatrix(r, ColQ).toStdString()});
     }
     return contents;
+}
+
+void FrmUSGSRegression::Show(const USGSRegressionContents& contents) {
+    // The entries first: a change of one clears the results, which the
+    // file's own then replace.
+    for (size_t i = 0; i < TxtDA.size(); ++i) {
+        TxtDA[i]->setText(ToQString(contents.regionDA[i]));
+    }
+    TxtWSChar[0]->setText(ToQString(contents.mainChannelSlope));
+    TxtWSChar[1]->setText(ToQString(contents.orlenLobeArea));
+    LblTotalDA->setText(ToQString(contents.totalDA));
+    for (size_t i = 0; i < contents.results.size(); ++i) {
+        GrdUSGSDesignQs->SetTextMatrix(
+            static_cast<int>(i) + 1, ColQ,
+            ToQString(contents.results[i][USGSRegressionContents::QColumn]));
+    }
 }

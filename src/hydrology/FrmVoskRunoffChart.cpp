@@ -7,7 +7,6 @@
 #include "hydrology/VoskRunoffChart.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
 #include "platform/Screen.h"
@@ -196,7 +195,7 @@ void FrmVoskRunoffChart::ListClicked(QComboBox& list, std::int32_t& lastIndex) {
     DisplayLF();
     const std::int32_t chosen = list.currentIndex() + 1;
     if (chosen != lastIndex) {
-        InputChanged();
+        ClearVRCDesignQ();
     }
     lastIndex = chosen;
 }
@@ -211,7 +210,7 @@ void FrmVoskRunoffChart::Cmbo_VRC_Slope_Click() {
 
 void FrmVoskRunoffChart::Opt_VRC_LUS_Click(int index) {
     if (index != LastLUSOption) {
-        InputChanged();
+        ClearVRCDesignQ();
     }
     LastLUSOption = index;
     const bool select = index == 0;
@@ -224,18 +223,12 @@ void FrmVoskRunoffChart::Opt_VRC_LUS_Click(int index) {
     Txt_VRC_UserLF->setVisible(!select);
 }
 
-void FrmVoskRunoffChart::InputChanged() {
-    if (!InputChanges::Restoring()) {
-        ClearVRCDesignQ();
-    }
-}
-
 void FrmVoskRunoffChart::Txt_VRC_DA_Change() {
-    InputChanged();
+    ClearVRCDesignQ();
 }
 
 void FrmVoskRunoffChart::Txt_VRC_UserLF_Change() {
-    InputChanged();
+    ClearVRCDesignQ();
 }
 
 void FrmVoskRunoffChart::SelectLUSOption(int index) {
@@ -257,31 +250,6 @@ void FrmVoskRunoffChart::SelectSlope(int position) {
         Cmbo_VRC_Slope->setCurrentIndex(position);
     }
     Cmbo_VRC_Slope_Click();
-}
-
-int FrmVoskRunoffChart::LandUseCount() const {
-    return Cmbo_VRC_LU->count();
-}
-
-int FrmVoskRunoffChart::SlopeCount() const {
-    return Cmbo_VRC_Slope->count();
-}
-
-void FrmVoskRunoffChart::SetChartQText(const std::string& text) {
-    Lbl_VRC_ChartQValue->setText(ToQString(text));
-}
-
-int FrmVoskRunoffChart::ResultRows() const {
-    return GrdVRCQs->Rows();
-}
-
-void FrmVoskRunoffChart::SetResultQ(int row, const std::string& text) {
-    GrdVRCQs->SetTextMatrix(row, ColQ, ToQString(text));
-}
-
-void FrmVoskRunoffChart::SetInputText(Input input, const std::string& text) {
-    QLineEdit* boxes[] = {Txt_VRC_DA, Txt_VRC_UserLUSDescript, Txt_VRC_UserLF};
-    boxes[static_cast<int>(input)]->setText(ToQString(text));
 }
 
 void FrmVoskRunoffChart::ClearInput() {
@@ -336,17 +304,36 @@ RunoffChartContents FrmVoskRunoffChart::Contents() const {
     contents.drainageArea = Txt_VRC_DA->text().toStdString();
     contents.lusOption = Opt_VRC_LUS[0]->isChecked() ? 0 : 1;
     contents.landUsePosition = Cmbo_VRC_LU->currentIndex();
+    contents.landUseCount = Cmbo_VRC_LU->count();
     contents.landUseText = Cmbo_VRC_LU->currentText().toStdString();
     contents.slopePosition = Cmbo_VRC_Slope->currentIndex();
+    contents.slopeCount = Cmbo_VRC_Slope->count();
     contents.slopeText = Cmbo_VRC_Slope->currentText().toStdString();
     contents.lfSelect = Lbl_VRC_LFSelect->text().toStdString();
     contents.userDescription = Txt_VRC_UserLUSDescript->text().toStdString();
     contents.userLF = Txt_VRC_UserLF->text().toStdString();
     contents.chartQ = Lbl_VRC_ChartQValue->text().toStdString();
+    static_assert(RunoffChartContents::QColumn == ColQ);
     for (int r = 1; r < GrdVRCQs->Rows(); ++r) {
         contents.results.push_back({GrdVRCQs->TextMatrix(r, ColReturnPeriod).toStdString(),
                                     GrdVRCQs->TextMatrix(r, ColFF).toStdString(),
                                     GrdVRCQs->TextMatrix(r, ColQ).toStdString()});
     }
     return contents;
+}
+
+void FrmVoskRunoffChart::Show(const RunoffChartContents& contents) {
+    // The inputs first: a change of one clears the discharges, which the
+    // file's own then replace.
+    Txt_VRC_DA->setText(ToQString(contents.drainageArea));
+    SelectLUSOption(contents.lusOption);
+    SelectLandUse(contents.landUsePosition);
+    SelectSlope(contents.slopePosition);
+    Txt_VRC_UserLUSDescript->setText(ToQString(contents.userDescription));
+    Txt_VRC_UserLF->setText(ToQString(contents.userLF));
+    Lbl_VRC_ChartQValue->setText(ToQString(contents.chartQ));
+    for (size_t i = 0; i < contents.results.size(); ++i) {
+        GrdVRCQs->SetTextMatrix(static_cast<int>(i) + 1, ColQ,
+                                ToQString(contents.results[i][RunoffChartContents::QColumn]));
+    }
 }

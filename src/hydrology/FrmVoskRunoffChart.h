@@ -43,22 +43,17 @@ public:
     void SetPrintReport(std::function<void()> print);
 
     RunoffChartContents Contents() const;
+    // Shows `contents` as a project file holds them: the inputs with what
+    // they show (the listed classes' factor, the boxes of the option chosen),
+    // then the chart discharge and the Q column, nothing recomputed. The
+    // return periods, the factors and the lists' classes are the window's own.
+    void Show(const RunoffChartContents& contents);
 
-    // Setting one control as the user would, reactions included.
-    enum class Input { DrainageArea, UserDescription, UserLF };
-    void SetInputText(Input input, const std::string& text);
-    // 0 "Select", 1 "Specify".
+    // Choosing as the user would, reactions included: 0 "Select", 1 "Specify".
     void SelectLUSOption(int index);
     // List positions from 0; the click runs even when the position is already selected.
     void SelectLandUse(int position);
     void SelectSlope(int position);
-    int LandUseCount() const;
-    int SlopeCount() const;
-    // The results as shown, put back without computing.
-    void SetChartQText(const std::string& text);
-    // Grid rows, the heading row included.
-    int ResultRows() const;
-    void SetResultQ(int row, const std::string& text);
 
     // Event handlers.
     void Cmd_VRC_ComputeQ_Click();
@@ -89,9 +84,6 @@ private:
     void InitializeGrid();
     // A list click clears the results only when it picks another class.
     void ListClicked(QComboBox& list, std::int32_t& lastIndex);
-    // A changed input clears the discharges computed from the old one; one
-    // that a project file restores keeps the discharges saved with it.
-    void InputChanged();
 
     std::int32_t LastLandUseIndex = 0;
     std::int32_t LastSlopeIndex = 0;

@@ -7,7 +7,6 @@
 #include "hydrology/modUSGSMavo1987.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
 #include "platform/UiText.h"
@@ -17,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <tuple>
 
 namespace {
 
@@ -93,22 +94,6 @@ void frmUSGSMavo1987::SetPrintReport(std::function<void()> print) {
     CmdPrint->setEnabled(static_cast<bool>(print_));
 }
 
-void frmUSGSMavo1987::SetDrainageAreaText(int index, const std::string& text) {
-    TxtDA.at(static_cast<size_t>(index))->setText(ToQString(text));
-}
-
-void frmUSGSMavo1987::SetTotalDAText(const std::string& text) {
-    lblTotalDA->setText(ToQString(text));
-}
-
-int frmUSGSMavo1987::ResultRows() const {
-    return grdQs->Rows();
-}
-
-void frmUSGSMavo1987::SetResultQ(int row, const std::string& text) {
-    grdQs->SetTextMatrix(row, ColQ, ToQString(text));
-}
-
 bool frmUSGSMavo1987::eventFilter(QObject* watched, QEvent* event) {
     // A box that takes the focus has its whole text selected, so that typing replaces it.
     if (event->type() == QEvent::FocusIn) {
@@ -177,9 +162,7 @@ void frmUSGSMavo1987::ClearDesignQs() {
 }
 
 void frmUSGSMavo1987::TxtDA_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearDesignQs();
-    }
+    ClearDesignQs();
 }
 
 void frmUSGSMavo1987::cmdComputeQs_Click() {
@@ -215,13 +198,29 @@ void frmUSGSMavo1987::cmdComputeQs_Click() {
 
 Mavo1987Contents frmUSGSMavo1987::Contents() const {
     Mavo1987Contents contents;
+    static_assert(std::tuple_size_v<decltype(contents.regionDA)> ==
+                  std::tuple_size_v<decltype(TxtDA)>);
     for (size_t i = 0; i < TxtDA.size(); ++i) {
         contents.regionDA[i] = TxtDA[i]->text().toStdString();
     }
     contents.totalDA = lblTotalDA->text().toStdString();
+    static_assert(Mavo1987Contents::QColumn == ColQ);
     for (int r = 1; r < grdQs->Rows(); ++r) {
         contents.results.push_back({grdQs->TextMatrix(r, ColReturnPeriod).toStdString(),
                                     grdQs->TextMatrix(r, ColQ).toStdString()});
     }
     return contents;
+}
+
+void frmUSGSMavo1987::Show(const Mavo1987Contents& contents) {
+    // The areas first: a change of one clears the results, which the file's
+    // own then replace.
+    for (size_t i = 0; i < TxtDA.size(); ++i) {
+        TxtDA[i]->setText(ToQString(contents.regionDA[i]));
+    }
+    lblTotalDA->setText(ToQString(contents.totalDA));
+    for (size_t i = 0; i < contents.results.size(); ++i) {
+        grdQs->SetTextMatrix(static_cast<int>(i) + 1, ColQ,
+                             ToQString(contents.results[i][Mavo1987Contents::QColumn]));
+    }
 }

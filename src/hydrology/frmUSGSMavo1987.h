@@ -39,13 +39,10 @@ public:
     void SetPrintReport(std::function<void()> print);
 
     Mavo1987Contents Contents() const;
-
-    // Setting one control as the user would; indexes from 0, grid rows from 1.
-    void SetDrainageAreaText(int index, const std::string& text);
-    void SetTotalDAText(const std::string& text);
-    // Grid rows, the heading row included.
-    int ResultRows() const;
-    void SetResultQ(int row, const std::string& text);
+    // Shows `contents` as a project file holds them: the areas, then the
+    // total and the Q column, nothing recomputed. The return periods are the
+    // window's own.
+    void Show(const Mavo1987Contents& contents);
 
     void cmdComputeQs_Click();
     void TxtDA_Change();

@@ -7,7 +7,8 @@
 #include "hydraulics/GenDesignCatalogue.h"
 #include "main/HydrologyWiring.h"
 #include "platform/ReportJob.h"
-#include "project_file/GeneralDesignInfo.h"
+#include "project_file/GeneralDesignSection.h"
+#include "project_file/WindowSection.h"
 
 namespace GeneralDesignWiring {
 
@@ -35,7 +36,7 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section Section() {
-    return {11, {FileHandling::WriteGeneralDesignInfo, FileHandling::ReadGeneralDesignInfo}};
+    return {11, WindowSection::Handlers<GeneralDesignSection, FrmGenDesign>()};
 }
 
 } // namespace GeneralDesignWiring

@@ -13,9 +13,10 @@
 #include "hydrology/modUSGSMavo1987.h"
 #include "platform/ErrorReport.h"
 #include "platform/ReportJob.h"
-#include "project_file/USGSMavo1987Info.h"
-#include "project_file/USGSRunoffInfo.h"
-#include "project_file/VoskRunoffChartInfo.h"
+#include "project_file/USGSMavo1987Section.h"
+#include "project_file/USGSRunoffSection.h"
+#include "project_file/VoskRunoffChartSection.h"
+#include "project_file/WindowSection.h"
 #include "tailwater/FrmTailwaterQDepth.h"
 
 namespace HydrologyWiring {
@@ -88,15 +89,15 @@ Wiring::Step ClearMavo1987(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section SectionRunoffChart() {
-    return {2, {FileHandling::WriteVoskRunoffChartInfo, FileHandling::ReadVoskRunoffChartInfo}};
+    return {2, WindowSection::Handlers<VoskRunoffChartSection, FrmVoskRunoffChart>()};
 }
 
 Wiring::Section SectionUSGSRegression() {
-    return {3, {FileHandling::WriteUSGSRunoffInfo, FileHandling::ReadUSGSRunoffInfo}};
+    return {3, WindowSection::Handlers<USGSRunoffSection, FrmUSGSRegression>()};
 }
 
 Wiring::Section SectionMavo1987() {
-    return {4, {FileHandling::WriteUSGSMavo1987Info, FileHandling::ReadUSGSMavo1987Info}};
+    return {4, WindowSection::Handlers<USGSMavo1987Section, frmUSGSMavo1987>()};
 }
 
 void HandOverToQDepthWindow(const StartUpMod::LoadedWindows& w) {

@@ -1,12 +1,12 @@
 #include "main/PlungeBasinWiring.h"
 
 #include "app/MDIFrmMain.h"
-#include "general_design/TailwaterChannel.h"
+#include "main/CulvertBasinWiring.h"
 #include "outlet_protection/PrtNEPlungeBasin.h"
 #include "outlet_protection/frmNEPlungeBasin.h"
 #include "outlet_protection/modPlungeBasin.h"
-#include "platform/ReportJob.h"
-#include "project_file/PlungeBasinInfo.h"
+#include "project_file/PlungeBasinSection.h"
+#include "project_file/WindowSection.h"
 
 namespace PlungeBasinWiring {
 
@@ -16,16 +16,10 @@ Wiring::Step InitializeBasinTable() {
 
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w) {
     return {"frmNEPlungeBasin.Initialize", [&w] {
-                MDIFrmMain& main = *w.main;
-                w.plungeBasin = new frmNEPlungeBasin(main.MdiArea());
-                w.plungeBasin->Initialize();
-                w.plungeBasin->SetHelpPage(HelpPage);
-                w.plungeBasin->SetTailwaterChannel(w.tailwaterChannel.get());
-                w.plungeBasin->SetPrintReport([] {
-                    PrintReport("NE Plunge Basin Design", PrtNEPlungeBasin::PrintNEPlungeBasin,
-                                ErrorStyle::Titled);
-                });
-                MDIFrmMain::Bind(main.mnuNEPlungeDesign, [&w] { w.plungeBasin->Display(); });
+                w.plungeBasin = new frmNEPlungeBasin(w.main->MdiArea());
+                CulvertBasinWiring::Wire(*w.plungeBasin, w, HelpPage, "NE Plunge Basin Design",
+                                         PrtNEPlungeBasin::PrintNEPlungeBasin,
+                                         w.main->mnuNEPlungeDesign);
             }};
 }
 
@@ -34,7 +28,7 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section Section() {
-    return {13, {FileHandling::WriteNEPlungeBasinInfo, FileHandling::ReadNEPlungeBasinInfo}};
+    return {13, WindowSection::Handlers<PlungeBasinSection, frmNEPlungeBasin>()};
 }
 
 } // namespace PlungeBasinWiring

@@ -1,9 +1,9 @@
 #include "main/RiprapBasinWiring.h"
 
 #include "app/MDIFrmMain.h"
-#include "general_design/TailwaterChannel.h"
-#include "platform/ReportJob.h"
-#include "project_file/RiprapBasinInfo.h"
+#include "main/CulvertBasinWiring.h"
+#include "project_file/RiprapBasinSection.h"
+#include "project_file/WindowSection.h"
 #include "riprap_basin/PrtHec14.h"
 #include "riprap_basin/frmHec14RipRap.h"
 #include "riprap_basin/modHec14RRYo.h"
@@ -21,16 +21,9 @@ Wiring::Step InitializeHec14Tables() {
 
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w) {
     return {"frmHec14RipRap.Initialize", [&w] {
-                MDIFrmMain& main = *w.main;
-                w.riprapBasin = new frmHec14RipRap(main.MdiArea());
-                w.riprapBasin->Initialize();
-                w.riprapBasin->SetHelpPage(HelpPage);
-                w.riprapBasin->SetTailwaterChannel(w.tailwaterChannel.get());
-                w.riprapBasin->SetPrintReport([] {
-                    PrintReport("HEC-14 Riprap Basin Design", PrtHec14::PrintHec14,
-                                ErrorStyle::Titled);
-                });
-                MDIFrmMain::Bind(main.mnuHec14Riprap, [&w] { w.riprapBasin->Display(); });
+                w.riprapBasin = new frmHec14RipRap(w.main->MdiArea());
+                CulvertBasinWiring::Wire(*w.riprapBasin, w, HelpPage, "HEC-14 Riprap Basin Design",
+                                         PrtHec14::PrintHec14, w.main->mnuHec14Riprap);
             }};
 }
 
@@ -39,7 +32,7 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section Section() {
-    return {14, {FileHandling::WriteHec14RiprapInfo, FileHandling::ReadHec14RiprapInfo}};
+    return {14, WindowSection::Handlers<RiprapBasinSection, frmHec14RipRap>()};
 }
 
 } // namespace RiprapBasinWiring

@@ -8,7 +8,8 @@
 #include "outlet_protection/frmNEScourDesignPlot.h"
 #include "outlet_protection/frmScourHoleDesign.h"
 #include "platform/ReportJob.h"
-#include "project_file/ScourHoleInfo.h"
+#include "project_file/ScourHoleSection.h"
+#include "project_file/WindowSection.h"
 
 namespace ScourHoleWiring {
 
@@ -48,7 +49,7 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section Section() {
-    return {12, {FileHandling::WriteNEScourHoleInfo, FileHandling::ReadNEScourHoleInfo}};
+    return {12, WindowSection::Handlers<ScourHoleSection, frmScourHoleDesign>()};
 }
 
 } // namespace ScourHoleWiring

@@ -2,7 +2,8 @@
 
 #include "app/FrmSiteIdentification.h"
 #include "app/MDIFrmMain.h"
-#include "project_file/SiteIDInfo.h"
+#include "project_file/SiteIDSection.h"
+#include "project_file/WindowSection.h"
 
 namespace SiteIdentificationWiring {
 
@@ -21,7 +22,7 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 }
 
 Wiring::Section Section() {
-    return {1, {FileHandling::WriteSiteIDInfo, FileHandling::ReadSiteIDInfo}};
+    return {1, WindowSection::Handlers<SiteIDSection, FrmSiteIdentification>()};
 }
 
 } // namespace SiteIdentificationWiring

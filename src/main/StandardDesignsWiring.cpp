@@ -1,8 +1,10 @@
 #include "main/StandardDesignsWiring.h"
 
 #include "app/MDIFrmMain.h"
+#include "platform/FlexGrid.h"
 #include "platform/ReportJob.h"
-#include "project_file/StandardDesignsInfo.h"
+#include "project_file/StandardDesignsSection.h"
+#include "project_file/WindowSection.h"
 #include "standard_designs/FrmVSHAStandardDesigns.h"
 #include "standard_designs/PrtVSHAStandardSize.h"
 
@@ -26,9 +28,11 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"FrmVSHAStandardDesigns.ClearAllData", [&w] { w.standardDesigns->ClearAllData(); }};
 }
 
+static_assert(ProjectFileFormat::MaxGridRow < FlexGrid::MaxRows,
+              "the reader's row cap must fit the grid");
+
 Wiring::Section Section() {
-    return {8,
-            {FileHandling::WriteVSHAStandardDesignInfo, FileHandling::ReadVSHAStandardDesignInfo}};
+    return {8, WindowSection::Handlers<StandardDesignsSection, FrmVSHAStandardDesigns>()};
 }
 
 } // namespace StandardDesignsWiring

@@ -1,9 +1,16 @@
 #include "main/StartUpSequence.h"
 
+#include "app/FrmSiteIdentification.h"
 #include "app/FrmSplash.h"
 #include "app/GlobalVariables.h"
 #include "app/MDIFrmMain.h"
+#include "general_design/FrmGenDesign.h"
 #include "general_design/TailwaterChannel.h"
+#include "hydrology/FrmUSGSRegression.h"
+#include "hydrology/FrmVoskRunoffChart.h"
+#include "hydrology/frmUSGSMavo1987.h"
+#include "inlets/FrmDropInletDesign.h"
+#include "inlets/FrmTaperedInletDesign.h"
 #include "main/DropInletWiring.h"
 #include "main/FrameWiring.h"
 #include "main/GeneralDesignWiring.h"
@@ -16,12 +23,19 @@
 #include "main/StandardDesignsWiring.h"
 #include "main/TailwaterWiring.h"
 #include "main/TaperedInletWiring.h"
+#include "outlet_protection/frmNEPlungeBasin.h"
+#include "outlet_protection/frmScourHoleDesign.h"
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
 #include "platform/HelpPages.h"
 #include "platform/Printers.h"
 #include "platform/TextBoxes.h"
 #include "project_file/FileHandling.h"
+#include "riprap_basin/frmHec14RipRap.h"
+#include "standard_designs/FrmVSHAStandardDesigns.h"
+#include "tailwater/FrmTailWaterCrossSection.h"
+#include "tailwater/FrmTailWaterRatingCurve.h"
+#include "tailwater/FrmTailwaterQDepth.h"
 
 #include <QApplication>
 #include <QFont>
@@ -121,13 +135,31 @@ ProjectFileFormat::SectionTable ProjectSections(LoadedWindows& w) {
     return table;
 }
 
+// The windows of the sections, in the order of the project file's sections.
+FileHandling::SectionWindows SectionWindows(const LoadedWindows& w) {
+    return {w.siteIdentification,
+            w.voskRunoffChart,
+            w.usgsRegression,
+            w.usgsMavo1987,
+            w.tailwaterCrossSection,
+            w.tailwaterRatingCurve,
+            w.tailwaterQDepth,
+            w.standardDesigns,
+            w.taperedInlet,
+            w.dropInlet,
+            w.genDesign,
+            w.scourHole,
+            w.plungeBasin,
+            w.riprapBasin};
+}
+
 } // namespace
 
 LoadedWindows::~LoadedWindows() {
     // The clear steps refer to these windows.
     SetClearSteps({});
     SetResetTrace({});
-    FileHandling::SetProjectSections({});
+    FileHandling::SetProjectSections({}, {});
 }
 
 void UseProgramFont() {
@@ -151,7 +183,7 @@ std::unique_ptr<LoadedWindows> Main(const Options& options) {
         // and takes none that a save would write longer.
         TextBoxes::HoldToFieldLimit(*windows->main);
         SetClearSteps(ClearSteps(*windows));
-        FileHandling::SetProjectSections(ProjectSections(*windows));
+        FileHandling::SetProjectSections(ProjectSections(*windows), SectionWindows(*windows));
         SetResetTrace(options.trace);
         RunSteps({{"StartUpMod.ClearAllProjectData",
                    [] {

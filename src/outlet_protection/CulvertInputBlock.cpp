@@ -110,10 +110,6 @@ void CulvertInputBlock::SetSizeInputMethods() {
     CulvertInputs::SetSizeInputMethods(Controls());
 }
 
-bool CulvertInputBlock::SetCulvertInletSize(int CulvertID, int InletID, int SizeID) {
-    return CulvertInputs::SetCulvertInletSize(Controls(), CulvertID, InletID, SizeID);
-}
-
 int CulvertInputBlock::DesignDataCheck(std::vector<InputChecks::Magnitude>& bounded) {
     return CulvertInputs::RefusedInput(*this, CulvertInputs::DesignDataChecks(Controls()), bounded)
                ? 1
@@ -146,39 +142,8 @@ CulvertInputContents CulvertInputBlock::Contents() const {
     return CulvertInputs::ReadContents(Controls());
 }
 
-void CulvertInputBlock::SetInputText(Input input, const std::string& text) {
-    QLineEdit* const boxes[] = {TxtInletInvertElevation, TxtOutletInvertElevation,
-                                TxtCulvertBarrelLength, TxtManningN, TxtKeInlet};
-    CulvertInputs::SetBoxText(boxes[static_cast<size_t>(input)], text);
-}
-
-void CulvertInputBlock::SetUserSize(int index, const std::string& text) {
-    TxtUserSize[static_cast<size_t>(index)]->setText(ToQString(text));
-}
-
-int CulvertInputBlock::UserNumBarrelsPositions() const {
-    return CmboUserNumBarrels->count();
-}
-
-void CulvertInputBlock::SelectUserNumBarrels(int position) {
-    CmboUserNumBarrels->setCurrentIndex(position);
-}
-
-void CulvertInputBlock::SelectCulvertType(int position) {
-    CmboCulvertType->setCurrentIndex(position);
-}
-
-void CulvertInputBlock::SelectInlet(int position) {
-    CmboInletType->setCurrentIndex(position);
-}
-
-void CulvertInputBlock::SelectStandardSize(int position) {
-    CmboVSHAStandardSize->setCurrentIndex(position);
-}
-
-void CulvertInputBlock::SelectSizeOption(int option) {
-    OptBarrelSize[static_cast<size_t>(option)]->setChecked(true);
-    OptBarrelSize_Click();
+void CulvertInputBlock::Show(const CulvertInputContents& contents) {
+    CulvertInputs::Show(Controls(), contents);
 }
 
 void CulvertInputBlock::CmboCulvertType_Click() {

@@ -30,7 +30,6 @@ public:
     void DisplayCulvertTypeInlets();
     void DisplayInletKe();
     void SetSizeInputMethods();
-    bool SetCulvertInletSize(int CulvertID, int InletID, int SizeID);
 
     // 1 after showing the message of the first refused input, 0 otherwise.
     // The values taken join `bounded`, to be held to their bounds after the
@@ -47,25 +46,8 @@ public:
     const GenDesignCulvertType& SelectedType() const;
 
     CulvertInputContents Contents() const;
-
-    // Setting one control as the user's edit or click would, reactions included.
-    enum class Input {
-        InletInvertElevation,
-        OutletInvertElevation,
-        CulvertBarrelLength,
-        ManningN,
-        KeInlet
-    };
-    void SetInputText(Input input, const std::string& text);
-    void SetUserSize(int index, const std::string& text);
-    int UserNumBarrelsPositions() const;
-    void SelectUserNumBarrels(int position);
-    void SelectCulvertType(int position);
-    void SelectInlet(int position);
-    void SelectStandardSize(int position);
-    // 0 the standard sizes, 1 the typed size.
-    static constexpr int NumSizeOptions = 2;
-    void SelectSizeOption(int option);
+    // Shows `contents` as they are (CulvertInputs::Show).
+    void Show(const CulvertInputContents& contents);
 
     // Event handlers.
     void CmboCulvertType_Click();

@@ -1,10 +1,11 @@
 #include "outlet_protection/CulvertInputReport.h"
 
+#include "app/PrtSiteIDHeader.h"
 #include "hydraulics/CatalogueTables.h"
-
 #include "hydraulics/GenDesign.h"
 #include "hydraulics/GenDesignCatalogue.h"
 #include "platform/Numbers.h"
+#include "platform/ReportDrawing.h"
 #include "platform/TwipsPrinter.h"
 #include "platform/UiText.h"
 
@@ -13,8 +14,17 @@
 namespace CulvertInputReport {
 namespace {
 
+using ReportDrawing::PrintBoxedTable;
+
 constexpr float NarrowBelow = 1500;
 constexpr float TableAbove = 250;
+
+// Entry `index` (from 1) of a catalogue list, or "" where it has none.
+QString EntryText(const std::vector<std::string>& texts, size_t index) {
+    return index < texts.size() ? ToQString(texts[index]) : QString();
+}
+
+} // namespace
 
 QString Trimmed(const std::string& text) {
     return ToQString(Numbers::Trim(text));
@@ -23,13 +33,6 @@ QString Trimmed(const std::string& text) {
 QString Padded(const std::string& text) {
     return " " + Trimmed(text) + " ";
 }
-
-// Entry `index` (from 1) of a catalogue list, or "" where it has none.
-QString EntryText(const std::vector<std::string>& texts, size_t index) {
-    return index < texts.size() ? ToQString(texts[index]) : QString();
-}
-
-} // namespace
 
 void PrintLabelledValues(TwipsPrinter& printer, float& y, const QStringList& labels,
                          const QStringList& values, float narrowWidth, float gap) {
@@ -56,6 +59,8 @@ const GenDesignCulvertType& ChosenType(const CulvertInputContents& contents) {
     }
     return types[static_cast<size_t>(position) + 1];
 }
+
+namespace {
 
 void PrintInvertsLength(TwipsPrinter& printer, float& y, const CulvertInputContents& contents) {
     PrintLabelledValues(printer, y,
@@ -124,6 +129,24 @@ void PrintDesignQTW(TwipsPrinter& printer, float& y, const std::string& designQ,
                     const std::string& tailwaterDepth) {
     PrintLabelledValues(printer, y, {"Design Q (ft^3/s) ", "Tailwater Depth (ft) "},
                         {Padded(designQ), Padded(tailwaterDepth)}, NarrowBelow, 10);
+}
+
+} // namespace
+
+float PrintBasinHead(TwipsPrinter& printer, const QString& title, const CulvertBasinInputs& inputs,
+                     const GenDesignCulvertType& type, const SiteFields& fields) {
+    printer.SetOrientation(PageOrientation::Portrait);
+    printer.SetFontName(QStringLiteral("Arial"));
+    printer.SetFontSize(10);
+    float y = 400;
+    PrtSiteIDHeader::PrintSiteIDHeader(printer, y, fields);
+    y += 200;
+    ReportDrawing::PrintTitle(printer, y, title);
+    PrintInvertsLength(printer, y, inputs.culvert);
+    PrintCulvertTypeData(printer, y, inputs.culvert);
+    PrintBarrelSize(printer, y, inputs.culvert, type);
+    PrintDesignQTW(printer, y, inputs.designQ, inputs.tailwaterDepth);
+    return y;
 }
 
 } // namespace CulvertInputReport

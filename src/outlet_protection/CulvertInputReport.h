@@ -1,51 +1,49 @@
 #pragma once
 
+#include "app/SiteFields.h"
 #include "general_design/CulvertInputContents.h"
-#include "platform/ReportDrawing.h"
+#include "outlet_protection/CulvertBasinInputs.h"
 
 #include <QStringList>
 
-#include <vector>
+#include <string>
 
 class TwipsPrinter;
 struct GenDesignCulvertType;
 
-// The ruled tables in which the outlet protection reports repeat a culvert
-// input block, and the ruled table they share. Positions are in twips; y is
-// where the next table starts, and each table leaves it (and the printer's
-// current Y) 10 twips below its bottom rule.
+// What the outlet protection reports of a culvert input block print alike:
+// the page and its head with the block's tables, and the ruled tables and
+// headings of their results. Positions are in twips; y is where the next
+// table starts, and each table leaves it (and the printer's current Y) 10
+// twips below its bottom rule.
 namespace CulvertInputReport {
 
 constexpr float Left = 1000; // the reports' left margin
 
-using ReportDrawing::BoxedTable;
-using ReportDrawing::PrintBoxedTable;
-
-// A table of labels over values, starting 250 below y.
-void PrintLabelledValues(TwipsPrinter& printer, float& y, const QStringList& labels,
-                         const QStringList& values, float narrowWidth, float gap);
-
-using ReportDrawing::PrintTitle;
-// A bold heading at the left margin, 250 below y.
-void PrintSectionHeading(TwipsPrinter& printer, float& y, const QString& heading);
-
-// The inverts and the barrel length.
 // The catalogue's culvert type the contents name, or an empty one when they
 // name none, so that the report prints empty cells rather than fail.
 const GenDesignCulvertType& ChosenType(const CulvertInputContents& contents);
 
-void PrintInvertsLength(TwipsPrinter& printer, float& y, const CulvertInputContents& contents);
-// Culvert type, inlet, Manning n and Ke.
-void PrintCulvertTypeData(TwipsPrinter& printer, float& y, const CulvertInputContents& contents);
-// The heading of the chosen size option and the barrel count and sizes under
-// the type's size captions and units. A standard size without a catalogue
-// entry (a type without standard sizes) prints empty cells, as does a size
-// beyond the catalogue's texts.
-void PrintBarrelSize(TwipsPrinter& printer, float& y, const CulvertInputContents& contents,
-                     const GenDesignCulvertType& type);
+// The page and what the NE plunge basin and HEC-14 riprap basin reports print
+// before their results: a portrait page in Arial 10 with the compact site
+// header, the centred bold title, then in ruled tables the inverts and the
+// barrel length; culvert type, inlet, Manning n and Ke; the heading of the
+// chosen size option over the barrel count and sizes under the type's size
+// captions and units (empty cells for a standard size without a catalogue
+// entry, and for a size beyond the catalogue's texts); the design discharge
+// and the tailwater depth as typed. Gives y below the last table.
+float PrintBasinHead(TwipsPrinter& printer, const QString& title, const CulvertBasinInputs& inputs,
+                     const GenDesignCulvertType& type, const SiteFields& fields);
 
-// The design discharge and the tailwater depth, as typed.
-void PrintDesignQTW(TwipsPrinter& printer, float& y, const std::string& designQ,
-                    const std::string& tailwaterDepth);
+// A table of labels over values, starting 250 below y.
+void PrintLabelledValues(TwipsPrinter& printer, float& y, const QStringList& labels,
+                         const QStringList& values, float narrowWidth, float gap);
+// A bold heading at the left margin, 250 below y.
+void PrintSectionHeading(TwipsPrinter& printer, float& y, const QString& heading);
+
+// A window's text as a cell holds it: without blanks around it, or between
+// single blanks.
+QString Trimmed(const std::string& text);
+QString Padded(const std::string& text);
 
 } // namespace CulvertInputReport

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "general_design/CulvertInputContents.h"
+#include "outlet_protection/CulvertBasinInputs.h"
 
 #include <string>
 
@@ -8,17 +8,16 @@
 // block, the design discharge and tailwater depth as typed, and the results
 // as the last Compute (or the project file) left them. The report prints it
 // and the project file stores it.
-struct PlungeBasinContents {
-    CulvertInputContents culvert;
-    std::string designQ;
-    std::string tailwaterDepth;
+struct PlungeBasinContents : CulvertBasinInputs {
+    // The class label's caption while no basin is shown.
+    static constexpr const char* NoClass = "CLASS:";
 
     std::string equivPipeDiam;
     std::string designPipeDiam;
     std::string exitVelocity;
     std::string d50;
     std::string riprapThickness;
-    std::string riprapClass; // the class label's caption, "CLASS:" when none
+    std::string riprapClass = NoClass; // the class label's caption
     std::string aDim;
     std::string cDim;
     std::string eDim;

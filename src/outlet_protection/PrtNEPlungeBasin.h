@@ -21,10 +21,7 @@ void PrintNEPlungeBasin(TwipsPrinter& printer);
 void PrintContents(TwipsPrinter& printer, const PlungeBasinContents& contents,
                    const GenDesignCulvertType& type, const SiteFields& fields);
 
-void PrintTitle(TwipsPrinter& printer, float& y);
-void PrintDesignQTW(TwipsPrinter& printer, float& y, const PlungeBasinContents& contents);
 void PrintPipeDiameters(TwipsPrinter& printer, float& y, const PlungeBasinContents& contents);
-void PrintSectionHeading(TwipsPrinter& printer, float& y);
 void PrintRiprap(TwipsPrinter& printer, float& y, const PlungeBasinContents& contents);
 void PrintBasinDims(TwipsPrinter& printer, float& y, const PlungeBasinContents& contents);
 void PrintBasinWidthLength(TwipsPrinter& printer, float& y, const PlungeBasinContents& contents);

@@ -1,21 +1,14 @@
 #include "outlet_protection/frmNEPlungeBasin.h"
 
-#include "general_design/TailwaterChannel.h"
 #include "hydraulics/CatalogueTables.h"
 #include "hydraulics/GenDesign.h"
 #include "outlet_protection/CulvertInputBlock.h"
-#include "outlet_protection/DesignQTailwater.h"
 #include "outlet_protection/FormLayout.h"
 #include "outlet_protection/modPlungeBasin.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
-#include "platform/ErrorReport.h"
-#include "platform/InputChanges.h"
-#include "platform/InputChecks.h"
 #include "platform/Numbers.h"
-#include "platform/Refusal.h"
 #include "platform/UiText.h"
-#include "platform/WaitCursor.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -30,7 +23,6 @@ namespace {
 
 frmNEPlungeBasin* instance = nullptr;
 
-const char* const NoClass = "CLASS:";
 // One decimal, no grouping: the equivalent pipe diameter and the basin width.
 constexpr std::string_view OneDecimal = "0.0";
 
@@ -43,45 +35,31 @@ QLineEdit* Output(QWidget* parent, double left, double top, double width) {
     return box;
 }
 
-std::string Trimmed(const QLineEdit* box) {
-    return TrimmedText(box->text());
-}
+const CulvertBasinWindow::Form PlungeBasinForm = {
+    {0, 0, 10170, 3075},    // the culvert block
+    {0, 3120},              // the design parameters
+    {120, 4440, 1455, 375}, // Compute
+    {"You must enter a Design Q.", "The Design Q can not be evaluated as a number.",
+     "The Design Q is <=0. Design Q must be > 0.",
+     "The Design Q is too large. Please re-enter the Design Q.",
+     "The Design Q is too small. Please re-enter the Design Q.",
+     "You must enter a Tailwater Depth.", "The Tailwater Depth can not be evaluated as a number.",
+     "The Tailwater depth is < 0. Tailwater depth must be >= 0.",
+     "The Tailwater Depth is too large. Please re-enter the Tailwater Depth."},
+};
 
 } // namespace
 
-frmNEPlungeBasin::frmNEPlungeBasin(QMdiArea& area) : ToolWindow(area, "NE Plunge Basin Design") {
+frmNEPlungeBasin::frmNEPlungeBasin(QMdiArea& area)
+    : CulvertBasinWindow(area, "NE Plunge Basin Design", PlungeBasinForm) {
     instance = this;
-    Frame2 = Place(new CulvertInputBlock(this), 0, 0, 10170, 3075);
-    BuildDesignFrame();
-    cmdCompute = Place(new QPushButton("Compute", this), 120, 4440, 1455, 375);
     cmdPrt = Place(new QPushButton("Print", this), 2280, 4440, 1455, 375);
-    cmdPrt->setEnabled(false);
+    UsePrintButton(*cmdPrt);
     BuildResultsFrame();
-
-    connect(cmdCompute, &QPushButton::clicked, this, [this] { cmdCompute_Click(); });
-    connect(CmdComputeTWDepths, &QPushButton::clicked, this,
-            [this] { CmdComputeTWDepths_Click(); });
-    connect(Frame2, &CulvertInputBlock::Changed, this, [this] { Inputs_Change(); });
-    for (QLineEdit* box : {txtDesignQ, txtTailwaterDepth}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { Inputs_Change(); });
-    }
-    connect(cmdPrt, &QPushButton::clicked, this, [this] {
-        if (print_) {
-            print_();
-        }
-    });
 }
 
 frmNEPlungeBasin* frmNEPlungeBasin::Instance() {
     return instance;
-}
-
-void frmNEPlungeBasin::BuildDesignFrame() {
-    const DesignQFrame design = BuildDesignQFrame(this, 0, 3120);
-    Frame1 = design.frame;
-    txtDesignQ = design.designQ;
-    txtTailwaterDepth = design.tailwaterDepth;
-    CmdComputeTWDepths = design.computeTWDepth;
 }
 
 void frmNEPlungeBasin::BuildResultsFrame() {
@@ -101,7 +79,7 @@ void frmNEPlungeBasin::BuildResultsFrame() {
     RightLabel(Frame3, "Riprap Size, D-50, (ft)", 360, 1605, 1515);
     txtD50 = Output(Frame3, 2040, 1560, 1455);
     Place(new QLabel("or", Frame3), 3600, 1560, 300, 285);
-    lblRiprapClass = Place(new QLabel(NoClass, Frame3), 3960, 1560, 1400, 285);
+    lblRiprapClass = Place(new QLabel(PlungeBasinContents::NoClass, Frame3), 3960, 1560, 1400, 285);
     lblRiprapClass->setFont(bold);
     RightLabel(Frame3, "Riprap Thickness (ft)", 360, 1965, 1470);
     txtRiprapThickness = Output(Frame3, 2040, 1920, 1455);
@@ -121,127 +99,32 @@ void frmNEPlungeBasin::BuildResultsFrame() {
     txtTotalLength = Output(Frame3, 5880, 2760, 1215);
 }
 
-void frmNEPlungeBasin::SetTailwaterChannel(TailwaterChannel* channel) {
-    channel_ = channel;
-    CmdComputeTWDepths->setEnabled(channel != nullptr);
-}
-
-void frmNEPlungeBasin::SetPrintReport(std::function<void()> print) {
-    print_ = std::move(print);
-    cmdPrt->setEnabled(static_cast<bool>(print_));
-}
-
-void frmNEPlungeBasin::Initialize() {
-    PlaceTwips(250, 250, ClientWidthTwips() - 500, ClientHeightTwips() - 500);
-    Frame2->Initialize();
-}
-
-void frmNEPlungeBasin::Display() {
-    ShowAndRaise();
-}
-
-QLineEdit* frmNEPlungeBasin::Box(Text box) const {
-    QLineEdit* const boxes[] = {txtDesignQ,       txtTailwaterDepth,
-                                txtEquivPipeDiam, txtDesignPipeDiam,
-                                txtD50,           txtRiprapThickness,
-                                txtExitVelocity,  txtAdim,
-                                txtCdim,          txtEdim,
-                                txtTdim,          txtFdim,
-                                txtTotalLength,   txtW};
-    return boxes[static_cast<size_t>(box)];
-}
-
-void frmNEPlungeBasin::SetText(Text box, const std::string& text) {
-    Box(box)->setText(ToQString(text));
-}
-
-void frmNEPlungeBasin::SetRiprapClass(const std::string& caption) {
-    lblRiprapClass->setText(ToQString(caption));
-}
-
 void frmNEPlungeBasin::ClearResults() {
     for (QLineEdit* box :
          {txtExitVelocity, txtEquivPipeDiam, txtDesignPipeDiam, txtD50, txtRiprapThickness, txtAdim,
           txtCdim, txtEdim, txtTdim, txtFdim, txtTotalLength, txtW}) {
         box->clear();
     }
-    lblRiprapClass->setText(NoClass);
+    lblRiprapClass->setText(PlungeBasinContents::NoClass);
 }
 
-void frmNEPlungeBasin::Inputs_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearResults();
+void frmNEPlungeBasin::Compute(double Q, double TWDepth) {
+    GenDesignRecord record;
+    Frame2->GetCulvertData(record);
+    record.TWDepth = TWDepth;
+    record.Q = Q;
+    record.QBarrel = Q / static_cast<double>(record.NumBarrels);
+    const GenDesignCulvertType& type = Frame2->SelectedType();
+    GenDesign::ComputeCulvertForDesignQ(record, type,
+                                        CatalogueEntry(type.Inlets, record.InletIndex, "inlet"));
+    txtExitVelocity->setText(ToQString(record.ExitVelText));
+    const double De = 2 * std::sqrt(record.FullArea / std::numbers::pi) * 12;
+    if (!std::isfinite(De)) {
+        throw AppError(ErrorNumber::Overflow, "The barrel's full area gives no pipe diameter");
     }
-}
-
-void frmNEPlungeBasin::ClearAllData() {
-    Frame2->ClearAllData();
-    txtDesignQ->clear();
-    txtTailwaterDepth->clear();
-    ClearResults();
-}
-
-std::vector<InputChecks::NumberCheck> frmNEPlungeBasin::DesignQTWChecks() const {
-    InputChecks::NumberCheck q;
-    q.field = "txtDesignQ";
-    q.text = Trimmed(txtDesignQ);
-    q.required = "You must enter a Design Q.";
-    q.notNumeric = "The Design Q can not be evaluated as a number.";
-    q.rules.push_back({InputChecks::Positive, "The Design Q is <=0. Design Q must be > 0."});
-    q.tooLarge = "The Design Q is too large. Please re-enter the Design Q.";
-    q.tooSmall = "The Design Q is too small. Please re-enter the Design Q.";
-    InputChecks::NumberCheck tw;
-    tw.field = "txtTailwaterDepth";
-    tw.text = Trimmed(txtTailwaterDepth);
-    tw.required = "You must enter a Tailwater Depth.";
-    tw.notNumeric = "The Tailwater Depth can not be evaluated as a number.";
-    tw.rules.push_back(
-        {InputChecks::NotNegative, "The Tailwater depth is < 0. Tailwater depth must be >= 0."});
-    tw.tooLarge = "The Tailwater Depth is too large. Please re-enter the Tailwater Depth.";
-    return {q, tw};
-}
-
-bool frmNEPlungeBasin::GetDesignQTW(double& Q, double& TWDepth,
-                                    std::vector<InputChecks::Magnitude>& bounded) {
-    const std::vector<InputChecks::NumberCheck> checks = DesignQTWChecks();
-    const InputChecks::Outcome outcome = InputChecks::CheckDeferred(checks, bounded);
-    if (outcome.failure) {
-        Refusal::Show(*this, *outcome.failure);
-        return false;
-    }
-    Q = outcome.values[0];
-    TWDepth = outcome.values[1];
-    return true;
-}
-
-void frmNEPlungeBasin::cmdCompute_Click() {
-    RunUserAction(ErrorStyle::Titled, [this] {
-        // A refused input leaves no result of other inputs on show.
-        ClearResults();
-        double Q = 0;
-        double TWDepth = 0;
-        std::vector<InputChecks::Magnitude> bounded;
-        if (!GetDesignQTW(Q, TWDepth, bounded) || Frame2->CulvertDataCheck(bounded) == 1) {
-            return;
-        }
-        WaitCursor busy;
-        GenDesignRecord record;
-        Frame2->GetCulvertData(record);
-        record.TWDepth = TWDepth;
-        record.Q = Q;
-        record.QBarrel = Q / static_cast<double>(record.NumBarrels);
-        const GenDesignCulvertType& type = Frame2->SelectedType();
-        GenDesign::ComputeCulvertForDesignQ(
-            record, type, CatalogueEntry(type.Inlets, record.InletIndex, "inlet"));
-        txtExitVelocity->setText(ToQString(record.ExitVelText));
-        const double De = 2 * std::sqrt(record.FullArea / std::numbers::pi) * 12;
-        if (!std::isfinite(De)) {
-            throw AppError(ErrorNumber::Overflow, "The barrel's full area gives no pipe diameter");
-        }
-        txtEquivPipeDiam->setText(ToQString(Numbers::Format(De, OneDecimal)));
-        modPlungeBasin::PipeSize(De);
-        ShowBasin(record);
-    });
+    txtEquivPipeDiam->setText(ToQString(Numbers::Format(De, OneDecimal)));
+    modPlungeBasin::PipeSize(De);
+    ShowBasin(record);
 }
 
 void frmNEPlungeBasin::ShowBasin(const GenDesignRecord& record) {
@@ -278,18 +161,10 @@ void frmNEPlungeBasin::ShowBasin(const GenDesignRecord& record) {
     txtW->setText(ToQString(Numbers::Format(W, OneDecimal)));
 }
 
-void frmNEPlungeBasin::CmdComputeTWDepths_Click() {
-    RunUserAction(ErrorStyle::Titled, [this] {
-        ComputeTailwaterDepth(*this, channel_, *txtDesignQ, *txtTailwaterDepth, "design Q");
-    });
-}
-
 PlungeBasinContents frmNEPlungeBasin::Contents() const {
     PlungeBasinContents contents;
-    contents.culvert = Frame2->Contents();
+    FillInputs(contents);
     auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
-    contents.designQ = text(txtDesignQ);
-    contents.tailwaterDepth = text(txtTailwaterDepth);
     contents.equivPipeDiam = text(txtEquivPipeDiam);
     contents.designPipeDiam = text(txtDesignPipeDiam);
     contents.exitVelocity = text(txtExitVelocity);
@@ -304,4 +179,23 @@ PlungeBasinContents frmNEPlungeBasin::Contents() const {
     contents.totalLength = text(txtTotalLength);
     contents.w = text(txtW);
     return contents;
+}
+
+void frmNEPlungeBasin::Show(const PlungeBasinContents& contents) {
+    // The inputs first: a change of one clears the results, which follow.
+    ShowInputs(contents);
+    auto show = [](QLineEdit* box, const std::string& text) { box->setText(ToQString(text)); };
+    show(txtEquivPipeDiam, contents.equivPipeDiam);
+    show(txtDesignPipeDiam, contents.designPipeDiam);
+    show(txtExitVelocity, contents.exitVelocity);
+    show(txtD50, contents.d50);
+    show(txtRiprapThickness, contents.riprapThickness);
+    lblRiprapClass->setText(ToQString(contents.riprapClass));
+    show(txtAdim, contents.aDim);
+    show(txtCdim, contents.cDim);
+    show(txtEdim, contents.eDim);
+    show(txtTdim, contents.tDim);
+    show(txtFdim, contents.fDim);
+    show(txtTotalLength, contents.totalLength);
+    show(txtW, contents.w);
 }

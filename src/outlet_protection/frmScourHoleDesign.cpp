@@ -263,16 +263,26 @@ ScourHolePlotDesign frmScourHoleDesign::PlotDesign(int design) const {
     return plot;
 }
 
-void frmScourHoleDesign::SetInputText(Input input, int index, const std::string& text) {
-    const std::array<QLineEdit*, 2>* const boxes[] = {&txtDesignQ, &txtTailwaterDepth,
-                                                      &txtNEScourHoleCulvertDiam};
-    (*boxes[static_cast<size_t>(input)])[static_cast<size_t>(index)]->setText(ToQString(text));
-}
-
-void frmScourHoleDesign::SetResultCaption(Result result, int design, const std::string& text) {
-    const std::array<QLabel*, 2>* const labels[] = {&lblADim,    &lblCDim,  &lblEDim,   &lblFDim,
-                                                    &lblCalcD50, &lblCalcD, &lblRecD50, &lblRecD};
-    (*labels[static_cast<size_t>(result)])[static_cast<size_t>(design)]->setText(ToQString(text));
+void frmScourHoleDesign::Show(const ScourHoleContents& contents) {
+    // The visible inputs first: a change of one clears the results and takes
+    // the hidden copies, which the file's own then replace.
+    for (size_t i = 0; i < 2; ++i) {
+        const ScourHoleContents::Inputs& inputs = contents.inputs[i];
+        txtDesignQ[i]->setText(ToQString(inputs.designQ));
+        txtTailwaterDepth[i]->setText(ToQString(inputs.tailwaterDepth));
+        txtNEScourHoleCulvertDiam[i]->setText(ToQString(inputs.culvertDiam));
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const modNEScour::ScourHoleDesignTexts& results = contents.results[i];
+        lblADim[i]->setText(ToQString(results.aDim));
+        lblCDim[i]->setText(ToQString(results.cDim));
+        lblEDim[i]->setText(ToQString(results.eDim));
+        lblFDim[i]->setText(ToQString(results.fDim));
+        lblCalcD50[i]->setText(ToQString(results.calcD50));
+        lblCalcD[i]->setText(ToQString(results.calcD));
+        lblRecD50[i]->setText(ToQString(results.recD50));
+        lblRecD[i]->setText(ToQString(results.recD));
+    }
 }
 
 std::vector<InputChecks::NumberCheck> frmScourHoleDesign::DesignQTWChecks() const {

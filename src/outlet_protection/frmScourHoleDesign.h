@@ -49,14 +49,10 @@ public:
     // number gives 0.
     ScourHolePlotDesign PlotDesign(int design) const;
 
-    // Setting one control as the file reader does: the texts of the input
-    // boxes (element 0 visible, 1 the hidden copy) and the result captions of
-    // design 0 or 1. Nothing is recomputed; a visible input set outside a
-    // file read clears the results, as the user's edit does.
-    enum class Input { DesignQ, TailwaterDepth, CulvertDiam };
-    enum class Result { ADim, CDim, EDim, FDim, CalcD50, CalcD, RecD50, RecD };
-    void SetInputText(Input input, int index, const std::string& text);
-    void SetResultCaption(Result result, int design, const std::string& text);
+    // Shows `contents` as a project file holds them: the input boxes (element
+    // 0 visible, 1 the hidden copy) and the result captions of both designs,
+    // nothing recomputed and no result cleared.
+    void Show(const ScourHoleContents& contents);
 
     // 1 when the span was refused (its message has been shown), 0 otherwise;
     // a span taken joins `bounded`, to be held to the bounds after the last check.

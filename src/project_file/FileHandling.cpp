@@ -27,31 +27,40 @@
 namespace FileHandling {
 namespace {
 
+using ProjectFileFormat::NumSections;
+
 ProjectFileFormat::SectionTable sections;
+SectionWindows windows{};
 
-// A digest of what a Save would have written just after the last start-up,
-// New, Open or successful Save: Open asks before it clears anything that
-// differs from it. Kept as a digest, not as the text, which for a project of
-// the largest grids would hold tens of megabytes for the rest of the run, and
-// more as it keeps the heap from shrinking.
-TextDigest savedProject;
+// Of each section, what a Save would have written just after the last
+// start-up, New, Open or successful Save: Open asks before it clears anything
+// that differs from it. Kept as a digest, not as the text, which for a
+// project of the largest grids would hold tens of megabytes for the rest of
+// the run, and more as it keeps the heap from shrinking. With it, what the
+// section's window showed then: while it shows it still, nothing a Save would
+// write of the section has changed, and Open knows it without writing it.
+struct SavedSection {
+    TextDigest written;
+    std::optional<ControlStates> shown;
+};
+std::array<SavedSection, NumSections> saved;
 
-// What the windows showed then: while they show it still, nothing a Save
-// would write has changed, and Open knows it without writing the project.
-std::optional<ControlStates> savedControls;
-
-// The windows' controls now; none without the main window that holds them.
-std::optional<ControlStates> ShownControls() {
-    if (const MDIFrmMain* main = MDIFrmMain::Instance()) {
-        return ControlStates(*main);
+// The controls of section `number`'s window now; none without a window.
+std::optional<ControlStates> ShownControls(int number) {
+    if (const QWidget* window = windows[static_cast<size_t>(number - 1)]) {
+        return ControlStates(*window);
     }
     return std::nullopt;
 }
 
-// Takes `written`, what a Save writes of the windows as they are, as the saved state.
-void KeepSaved(std::string_view written) {
-    savedProject = DigestOf(written);
-    savedControls = ShownControls();
+// Takes `written`, what a Save writes of the windows as they are, each
+// section where `spans` says, as the saved state.
+void KeepSaved(std::string_view written, const ProjectFileFormat::SectionSpans& spans) {
+    for (int number = 1; number <= NumSections; ++number) {
+        const auto [begin, end] = spans[static_cast<size_t>(number - 1)];
+        saved[static_cast<size_t>(number - 1)] = {DigestOf(written.substr(begin, end - begin)),
+                                                  ShownControls(number)};
+    }
 }
 
 // Far beyond any project; a larger file is refused before it is loaded.
@@ -67,18 +76,28 @@ void SetDataFileName(const QString& path) {
 
 // Whether Open may clear the windows: at once when they hold nothing a Save
 // would write that they did not hold when last saved, else on the user's Yes.
-// Only after a control changed is the project written in memory to learn
-// that, so that work typed back as it was saved asks nothing either.
+// Only the sections of windows whose controls changed are written in memory
+// to learn that, so that work typed back as it was saved asks nothing either.
 bool MayClearForOpen() {
-    std::optional<ControlStates> shown = ShownControls();
-    if (shown && shown == savedControls) {
-        return true;
+    for (int number = 1; number <= NumSections; ++number) {
+        SavedSection& section = saved[static_cast<size_t>(number - 1)];
+        std::optional<ControlStates> shown = ShownControls(number);
+        if (shown && shown == section.shown) {
+            continue;
+        }
+        if (DigestOf(ProjectFileFormat::WriteSection(sections, number)) != section.written) {
+            return StartUpMod::ConfirmClear("Open");
+        }
+        section.shown = std::move(shown);
     }
-    if (DigestOf(ProjectFileFormat::WriteProject(sections)) == savedProject) {
-        savedControls = std::move(shown);
-        return true;
-    }
-    return StartUpMod::ConfirmClear("Open");
+    return true;
+}
+
+// What a Save writes now, taken as the saved state.
+void WriteAndKeep(std::string& content) {
+    ProjectFileFormat::SectionSpans spans;
+    content = ProjectFileFormat::WriteProject(sections, &spans);
+    KeepSaved(content, spans);
 }
 
 // Open reads the whole file before it clears anything: a file that cannot be
@@ -179,12 +198,14 @@ void OpenDataFile() {
     }
 }
 
-void SetProjectSections(ProjectFileFormat::SectionTable table) {
+void SetProjectSections(ProjectFileFormat::SectionTable table, const SectionWindows& shownIn) {
     sections = std::move(table);
+    windows = shownIn;
 }
 
 void TakeSavedProject() {
-    KeepSaved(ProjectFileFormat::WriteProject(sections));
+    std::string content;
+    WriteAndKeep(content);
 }
 
 void ReadDataFile(const QString& path, FieldReader& in) {
@@ -193,6 +214,7 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::AppliedRecords applied;
     std::optional<AppError> stopped;
+    sections.BeginRead();
     try {
         // The windows are given the file's texts, which is no user's change:
         // the results saved belong to the inputs saved with them, in
@@ -205,13 +227,15 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     } catch (const AppError& error) {
         stopped = error;
     }
+    // What was read before a read that ended early is shown all the same.
+    sections.ShowRead();
     // A record that landed where the writers never look (a result below the
     // first row without a discharge, say) would vanish at the next save.
-    const std::string asRead = ProjectFileFormat::WriteProject(sections);
-    applied.CountUnsaved(asRead, skipped);
     // What was read is the saved state even when the read lost records: the
     // message tells of them, and only later work is the user's to lose.
-    KeepSaved(asRead);
+    std::string asRead;
+    WriteAndKeep(asRead);
+    applied.CountUnsaved(asRead, skipped);
     if (skipped.Count() == 0 && !stopped) {
         return;
     }
@@ -251,10 +275,11 @@ void ReadDataFile(const QString& path, FieldReader& in) {
 void WriteDataFile(const QString& path) {
     WaitCursor busy;
     try {
-        std::string content = ProjectFileFormat::WriteProject(sections);
+        ProjectFileFormat::SectionSpans spans;
+        const std::string content = ProjectFileFormat::WriteProject(sections, &spans);
         SaveTextFile(path, content, "The project was not saved");
         SetDataFileName(path);
-        KeepSaved(content);
+        KeepSaved(content, spans);
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
         // Save tells its failure as a sentence of its own, with no error number.

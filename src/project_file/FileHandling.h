@@ -4,13 +4,19 @@
 
 #include <QString>
 
+class QWidget;
+
 class FieldReader;
 
 // The file operations of a project: Open, Save and Save As.
 namespace FileHandling {
 
-// The sections of the input windows that Open reads and Save writes; set at start-up.
-void SetProjectSections(ProjectFileFormat::SectionTable table);
+// The window that shows each section, at n - 1 for section n.
+using SectionWindows = std::array<const QWidget*, ProjectFileFormat::NumSections>;
+
+// The sections of the input windows that Open reads and Save writes, and the
+// windows that show them; set at start-up.
+void SetProjectSections(ProjectFileFormat::SectionTable table, const SectionWindows& windows);
 
 // Takes what a Save would write now as the project's saved state, the one
 // that Open compares with the windows before it clears them; start-up and New

@@ -71,17 +71,45 @@ const SectionTable::Handlers* SectionTable::Find(int number) const {
     return handlers ? &*handlers : nullptr;
 }
 
-std::string WriteProject(const SectionTable& sections) {
+void SectionTable::BeginRead() const {
+    for (const std::optional<Handlers>& section : handlers_) {
+        if (section && section->beginRead) {
+            section->beginRead();
+        }
+    }
+}
+
+void SectionTable::ShowRead() const {
+    for (const std::optional<Handlers>& section : handlers_) {
+        if (section && section->showRead) {
+            section->showRead();
+        }
+    }
+}
+
+std::string WriteProject(const SectionTable& sections, SectionSpans* spans) {
     RecordWriter out;
     out.Text(Signature).EndRecord();
     out.Text(UnitsWord).EndRecord();
     out.Text(VersionWord).Text(VersionNumber).EndRecord();
     for (int number = 1; number <= NumSections; ++number) {
+        const size_t begin = out.Output().size();
         if (const SectionTable::Handlers* section = sections.Find(number)) {
             section->write(out);
         }
+        if (spans) {
+            (*spans)[static_cast<size_t>(number - 1)] = {begin, out.Output().size()};
+        }
     }
     out.Text(EndOfFile).EndRecord();
+    return out.Output();
+}
+
+std::string WriteSection(const SectionTable& sections, int number) {
+    RecordWriter out;
+    if (const SectionTable::Handlers* section = sections.Find(number)) {
+        section->write(out);
+    }
     return out.Output();
 }
 

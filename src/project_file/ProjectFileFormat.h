@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class FieldReader;
@@ -72,23 +73,38 @@ int SectionNumberIgnoringCase(std::string_view field);
 
 // The sections whose windows exist: each writes its records and reads one
 // record at a time after the dispatch loop has read its marker. A section
-// left out writes nothing, and its records are skipped on reading.
+// left out writes nothing, and its records are skipped on reading. A section
+// that reads into data of its own, not into its window, begins that data
+// before the read and shows it in its window once the read is over.
 class SectionTable {
 public:
     struct Handlers {
         std::function<void(RecordWriter&)> write;
         std::function<void(FieldReader&)> readRecord;
+        std::function<void()> beginRead = {};
+        std::function<void()> showRead = {};
     };
 
     void Register(int number, Handlers handlers);
     const Handlers* Find(int number) const;
 
+    // Each section's beginRead, then after the read each one's showRead.
+    void BeginRead() const;
+    void ShowRead() const;
+
 private:
     std::array<std::optional<Handlers>, NumSections> handlers_;
 };
 
-// The whole file: header, the registered sections in order, end record.
-std::string WriteProject(const SectionTable& sections);
+// Where each section's records stand in a file written whole: the first
+// character of section n's and the one past its last, at n - 1.
+using SectionSpans = std::array<std::pair<size_t, size_t>, NumSections>;
+
+// The whole file: header, the registered sections in order, end record; with
+// `spans`, where each section stands in it.
+std::string WriteProject(const SectionTable& sections, SectionSpans* spans = nullptr);
+// The records of section `number` alone, as the whole file holds them.
+std::string WriteSection(const SectionTable& sections, int number);
 
 enum class HeaderCheck {
     ProjectFile,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "general_design/CulvertInputContents.h"
+#include "outlet_protection/CulvertBasinInputs.h"
 
 #include <array>
 #include <string>
@@ -49,11 +49,8 @@ inline constexpr std::array<const char*, NumRows> Names = {"Brink TW (ft)",
 // What the HEC-14 Riprap Basin Design window shows at one moment: the culvert
 // block, the hidden channel bottom box, the design Q and tailwater depth as
 // typed, and the results as the last Compute (or the project file) left them.
-struct Hec14RiprapContents {
-    CulvertInputContents culvert;
+struct Hec14RiprapContents : CulvertBasinInputs {
     std::string channelBottomElevation;
-    std::string designQ;
-    std::string tailwaterDepth;
 
     std::string w;
     std::string d50;

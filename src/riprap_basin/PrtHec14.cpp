@@ -1,10 +1,7 @@
 #include "riprap_basin/PrtHec14.h"
 
 #include "app/FrmSiteIdentification.h"
-#include "app/PrtSiteIDHeader.h"
-#include "hydraulics/CatalogueTables.h"
 #include "outlet_protection/CulvertInputReport.h"
-#include "platform/Numbers.h"
 #include "platform/TwipsPrinter.h"
 #include "platform/UiText.h"
 #include "riprap_basin/frmHec14RipRap.h"
@@ -16,16 +13,13 @@
 namespace PrtHec14 {
 namespace {
 
+using CulvertInputReport::Padded;
 using Row = std::pair<QString, QString>; // label, value
 
 constexpr float ColumnMargin = 300;
 constexpr float LeastWidth = 1500;
 constexpr float TextGap = 150; // between a text and the divide
 constexpr float RowGap = 10;
-
-QString Padded(const std::string& text) {
-    return " " + ToQString(Numbers::Trim(text)) + " ";
-}
 
 // A table on its side: one quantity a row, its label right-aligned against
 // the divide and its value left-aligned after it.
@@ -71,17 +65,8 @@ void PrintHec14(TwipsPrinter& printer) {
 
 void PrintContents(TwipsPrinter& printer, const Hec14RiprapContents& contents,
                    const GenDesignCulvertType& type, const SiteFields& fields) {
-    printer.SetOrientation(PageOrientation::Portrait);
-    printer.SetFontName(QStringLiteral("Arial"));
-    printer.SetFontSize(10);
-    float y = 400;
-    PrtSiteIDHeader::PrintSiteIDHeader(printer, y, fields);
-    y += 200;
-    CulvertInputReport::PrintTitle(printer, y, QStringLiteral("HEC-14 RIPRAP BASIN DESIGN"));
-    CulvertInputReport::PrintInvertsLength(printer, y, contents.culvert);
-    CulvertInputReport::PrintCulvertTypeData(printer, y, contents.culvert);
-    CulvertInputReport::PrintBarrelSize(printer, y, contents.culvert, type);
-    CulvertInputReport::PrintDesignQTW(printer, y, contents.designQ, contents.tailwaterDepth);
+    float y = CulvertInputReport::PrintBasinHead(
+        printer, QStringLiteral("HEC-14 RIPRAP BASIN DESIGN"), contents, type, fields);
     CulvertInputReport::PrintSectionHeading(printer, y, QStringLiteral("RESULTS"));
     PrintRiprap(printer, y, contents);
     PrintResultsGrid(printer, y, contents);

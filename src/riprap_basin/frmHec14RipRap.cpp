@@ -1,20 +1,12 @@
 #include "riprap_basin/frmHec14RipRap.h"
 
-#include "general_design/TailwaterChannel.h"
-#include "hydraulics/CatalogueTables.h"
 #include "hydraulics/GenDesign.h"
 #include "outlet_protection/CulvertInputBlock.h"
-#include "outlet_protection/DesignQTailwater.h"
 #include "outlet_protection/FormLayout.h"
 #include "platform/Dialogs.h"
-#include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
-#include "platform/InputChecks.h"
 #include "platform/Numbers.h"
-#include "platform/Refusal.h"
 #include "platform/UiText.h"
-#include "platform/WaitCursor.h"
 #include "riprap_basin/Hec14RiprapClass.h"
 #include "riprap_basin/cHec14RipRap.h"
 
@@ -49,10 +41,6 @@ void Rule(QWidget* parent, double left, double top, double width) {
     rule->setFrameShape(QFrame::HLine);
 }
 
-std::string Trimmed(const QLineEdit* box) {
-    return TrimmedText(box->text());
-}
-
 std::string TwoDecimals(double value) {
     return Numbers::Format(value, Numbers::GroupedTwoDecimals);
 }
@@ -68,38 +56,30 @@ std::string Shown(const NumberOrText& value, std::string_view pattern) {
     return "";
 }
 
+const CulvertBasinWindow::Form RiprapBasinForm = {
+    {120, 120, 10170, 3105}, // the culvert block
+    {120, 3240},             // the design parameters
+    {240, 4560, 1284, 375},  // Compute
+    // A blank design Q is refused as no number; a blank tailwater depth is 0.
+    {"", "Design Q can not be evaluated as a number.", "Design Q is <=0. Design Q must be > 0.",
+     "Design Q is too large. Please re-enter the Design Q.",
+     "Design Q is too small. Please re-enter the Design Q.", "",
+     "Tailwater depth can not be evaluated as a number.",
+     "Tailwater depth is < 0. Tailwater depth must be >= 0.",
+     "Tailwater depth is too large. Please re-enter the Tailwater depth."},
+};
+
 } // namespace
 
-frmHec14RipRap::frmHec14RipRap(QMdiArea& area) : ToolWindow(area, "HEC-14 Riprap Basin Design") {
+frmHec14RipRap::frmHec14RipRap(QMdiArea& area)
+    : CulvertBasinWindow(area, "HEC-14 Riprap Basin Design", RiprapBasinForm) {
     instance = this;
-    Frame2 = Place(new CulvertInputBlock(this), 120, 120, 10170, 3105);
     // Kept for the project file; the computation measures from the outlet invert.
     txtChannelBottomElevation = new QLineEdit(this);
     txtChannelBottomElevation->hide();
-
-    const DesignQFrame design = BuildDesignQFrame(this, 120, 3240);
-    Frame1 = design.frame;
-    txtDesignQ = design.designQ;
-    txtTailwaterDepth = design.tailwaterDepth;
-    CmdComputeTWDepths = design.computeTWDepth;
-
-    cmdCompute = Place(new QPushButton("Compute", this), 240, 4560, 1284, 375);
     cmdPrint = Place(new QPushButton("Print", this), 3600, 4560, 1455, 375);
-    cmdPrint->setEnabled(false);
+    UsePrintButton(*cmdPrint);
     BuildResults();
-
-    connect(cmdCompute, &QPushButton::clicked, this, [this] { cmdCompute_Click(); });
-    connect(CmdComputeTWDepths, &QPushButton::clicked, this,
-            [this] { CmdComputeTWDepths_Click(); });
-    connect(Frame2, &CulvertInputBlock::Changed, this, [this] { Inputs_Change(); });
-    for (QLineEdit* box : {txtDesignQ, txtTailwaterDepth}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { Inputs_Change(); });
-    }
-    connect(cmdPrint, &QPushButton::clicked, this, [this] {
-        if (print_) {
-            print_();
-        }
-    });
 }
 
 frmHec14RipRap* frmHec14RipRap::Instance() {
@@ -141,19 +121,8 @@ void frmHec14RipRap::BuildResults() {
     lblRecD[2] = Output(3120, 8280, 1695);
 }
 
-void frmHec14RipRap::SetTailwaterChannel(TailwaterChannel* channel) {
-    channel_ = channel;
-    CmdComputeTWDepths->setEnabled(channel != nullptr);
-}
-
-void frmHec14RipRap::SetPrintReport(std::function<void()> print) {
-    print_ = std::move(print);
-    cmdPrint->setEnabled(static_cast<bool>(print_));
-}
-
 void frmHec14RipRap::Initialize() {
-    PlaceTwips(250, 250, ClientWidthTwips() - 500, ClientHeightTwips() - 500);
-    Frame2->Initialize();
+    CulvertBasinWindow::Initialize();
     InitializeResultsGrid();
 }
 
@@ -168,10 +137,6 @@ void frmHec14RipRap::InitializeResultsGrid() {
     fgResults->SetColAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     fgResults->SetColAlignment(1, Qt::AlignCenter);
     fgResults->AutoSize(0, 1);
-}
-
-void frmHec14RipRap::Display() {
-    ShowAndRaise();
 }
 
 void frmHec14RipRap::ClearResults() {
@@ -192,50 +157,9 @@ void frmHec14RipRap::ClearResults() {
     }
 }
 
-void frmHec14RipRap::Inputs_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearResults();
-    }
-}
-
 void frmHec14RipRap::ClearAllData() {
-    Frame2->ClearAllData();
+    CulvertBasinWindow::ClearAllData();
     txtChannelBottomElevation->clear();
-    txtDesignQ->clear();
-    txtTailwaterDepth->clear();
-    ClearResults();
-}
-
-std::vector<InputChecks::NumberCheck> frmHec14RipRap::DesignQTWChecks() const {
-    InputChecks::NumberCheck q;
-    q.field = "txtDesignQ";
-    q.text = Trimmed(txtDesignQ);
-    q.notNumeric = "Design Q can not be evaluated as a number.";
-    q.rules.push_back({InputChecks::Positive, "Design Q is <=0. Design Q must be > 0."});
-    q.tooLarge = "Design Q is too large. Please re-enter the Design Q.";
-    q.tooSmall = "Design Q is too small. Please re-enter the Design Q.";
-    InputChecks::NumberCheck tw;
-    tw.field = "txtTailwaterDepth";
-    tw.text = Trimmed(txtTailwaterDepth);
-    tw.blankValue = 0;
-    tw.notNumeric = "Tailwater depth can not be evaluated as a number.";
-    tw.rules.push_back(
-        {InputChecks::NotNegative, "Tailwater depth is < 0. Tailwater depth must be >= 0."});
-    tw.tooLarge = "Tailwater depth is too large. Please re-enter the Tailwater depth.";
-    return {q, tw};
-}
-
-bool frmHec14RipRap::GetDesignQTW(double& Q, double& TWDepth,
-                                  std::vector<InputChecks::Magnitude>& bounded) {
-    const std::vector<InputChecks::NumberCheck> checks = DesignQTWChecks();
-    const InputChecks::Outcome outcome = InputChecks::CheckDeferred(checks, bounded);
-    if (outcome.failure) {
-        Refusal::Show(*this, *outcome.failure);
-        return false;
-    }
-    Q = outcome.values[0];
-    TWDepth = outcome.values[1];
-    return true;
 }
 
 void frmHec14RipRap::SetCalcInputs(cHec14RipRap& calc) {
@@ -258,34 +182,24 @@ void frmHec14RipRap::SetCalcInputs(cHec14RipRap& calc) {
     calc.StandardSizeNum(record.StandardSizeIndex);
 }
 
-void frmHec14RipRap::cmdCompute_Click() {
-    RunUserAction(ErrorStyle::Titled, [this] {
-        ClearResults();
-        double Q = 0;
-        double TWDepth = 0;
-        std::vector<InputChecks::Magnitude> bounded;
-        if (!GetDesignQTW(Q, TWDepth, bounded) || Frame2->CulvertDataCheck(bounded) == 1) {
-            return;
+void frmHec14RipRap::Compute(double Q, double TWDepth) {
+    cHec14RipRap calc;
+    calc.AddDesignQTW("", Q, TWDepth, 0);
+    SetCalcInputs(calc);
+    calc.DoPreCalcs(Frame2->SelectedType());
+    for (int i = 1; i <= calc.NumQs(); ++i) {
+        calc.DesignQCompute1(i);
+        const RiprapSizeOutcome outcome = calc.DesignQComputeD50();
+        ShowBrink(calc);
+        for (const std::string& message : outcome.MessagesInOrder()) {
+            Dialogs::Message(ToQString(message));
         }
-        WaitCursor busy;
-        cHec14RipRap calc;
-        calc.AddDesignQTW("", Q, TWDepth, 0);
-        SetCalcInputs(calc);
-        calc.DoPreCalcs(Frame2->SelectedType());
-        for (int i = 1; i <= calc.NumQs(); ++i) {
-            calc.DesignQCompute1(i);
-            const RiprapSizeOutcome outcome = calc.DesignQComputeD50();
-            ShowBrink(calc);
-            for (const std::string& message : outcome.MessagesInOrder()) {
-                Dialogs::Message(ToQString(message));
-            }
-            if (!outcome.bIsSolution) {
-                break;
-            }
-            ShowRiprap(calc);
+        if (!outcome.bIsSolution) {
+            break;
         }
-        FitValues();
-    });
+        ShowRiprap(calc);
+    }
+    FitValues();
 }
 
 void frmHec14RipRap::ShowBrink(const cHec14RipRap& calc) {
@@ -331,19 +245,11 @@ void frmHec14RipRap::FitValues() {
     fgResults->SetColWidthTwips(1, fgResults->ColWidthTwips(1) + 200);
 }
 
-void frmHec14RipRap::CmdComputeTWDepths_Click() {
-    RunUserAction(ErrorStyle::Titled, [this] {
-        ComputeTailwaterDepth(*this, channel_, *txtDesignQ, *txtTailwaterDepth, "design Q");
-    });
-}
-
 Hec14RiprapContents frmHec14RipRap::Contents() const {
     Hec14RiprapContents contents;
-    contents.culvert = Frame2->Contents();
+    FillInputs(contents);
     auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
     contents.channelBottomElevation = text(txtChannelBottomElevation);
-    contents.designQ = text(txtDesignQ);
-    contents.tailwaterDepth = text(txtTailwaterDepth);
     contents.w = text(txtW);
     contents.d50 = text(txtd50);
     contents.recommendedD50 = lblRecD50->text().toStdString();
@@ -360,22 +266,21 @@ Hec14RiprapContents frmHec14RipRap::Contents() const {
     return contents;
 }
 
-void frmHec14RipRap::SetText(Text box, const std::string& text) {
-    QLineEdit* const boxes[] = {txtChannelBottomElevation, txtDesignQ, txtTailwaterDepth, txtd50,
-                                txtW};
-    boxes[static_cast<size_t>(box)]->setText(ToQString(text));
-}
-
-void frmHec14RipRap::SetCaption(Caption label, const std::string& text) {
-    QLabel* const labels[] = {lblRecD50, lblCalcD[1], lblRecD[1], lblCalcD[2], lblRecD[2]};
-    labels[static_cast<size_t>(label)]->setText(ToQString(text));
-}
-
-int frmHec14RipRap::ResultRows() const {
-    return fgResults->Rows();
-}
-
-void frmHec14RipRap::SetResultValue(int row, const std::string& text) {
-    fgResults->SetTextMatrix(row, 1, ToQString(text));
+void frmHec14RipRap::Show(const Hec14RiprapContents& contents) {
+    // The inputs first: a change of one clears the results, which follow.
+    ShowInputs(contents);
+    txtChannelBottomElevation->setText(ToQString(contents.channelBottomElevation));
+    txtW->setText(ToQString(contents.w));
+    txtd50->setText(ToQString(contents.d50));
+    lblRecD50->setText(ToQString(contents.recommendedD50));
+    lblCalcD[1]->setText(ToQString(contents.calculatedApproach));
+    lblRecD[1]->setText(ToQString(contents.recommendedApproach));
+    lblCalcD[2]->setText(ToQString(contents.calculatedBasin));
+    lblRecD[2]->setText(ToQString(contents.recommendedBasin));
+    for (int row = 0; row < NumRows; ++row) {
+        fgResults->SetTextMatrix(row, 1,
+                                 ToQString(contents.resultValues[static_cast<size_t>(row)]));
+    }
+    // Fitted as the values stand, without the room that a Compute adds.
     fgResults->AutoSize(0, 1);
 }

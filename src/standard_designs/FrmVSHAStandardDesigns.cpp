@@ -4,7 +4,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 #include "platform/Refusal.h"
 #include "platform/Screen.h"
 #include "platform/UiText.h"
@@ -249,10 +248,8 @@ void FrmVSHAStandardDesigns::ClearAllData() {
 }
 
 void FrmVSHAStandardDesigns::Inputs_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearDesignSelect();
-        ClearAllGrids();
-    }
+    ClearDesignSelect();
+    ClearAllGrids();
 }
 
 void FrmVSHAStandardDesigns::SetDesignSelect(int GridNum, int GridRow) {
@@ -344,29 +341,34 @@ StandardDesignsContents FrmVSHAStandardDesigns::Contents() const {
     return contents;
 }
 
-void FrmVSHAStandardDesigns::SetInputText(Input input, const std::string& text) {
-    QLineEdit* const boxes[] = {txtTotalQ, TxtHMax, TxtHMin, txtInletInvertElev};
-    boxes[static_cast<size_t>(input)]->setText(ToQString(text));
+void FrmVSHAStandardDesigns::Show(const StandardDesignsContents& contents) {
+    // The inputs first: a change of one clears the grids and the selection,
+    // which the file's own then replace.
+    txtTotalQ->setText(ToQString(contents.totalQ));
+    TxtHMax->setText(ToQString(contents.hMax));
+    TxtHMin->setText(ToQString(contents.hMin));
+    txtInletInvertElev->setText(ToQString(contents.inletInvertElev));
+    ChkIncludeMultipleBarrels->setChecked(contents.includeMultipleBarrels);
+    ClearDesignSelect();
+    for (int grid = 1; grid <= NumGrids; ++grid) {
+        ShowGrid(grid, contents.Grid(grid));
+    }
+    SetDesignSelect(contents.selectedGrid, contents.selectedRow);
 }
 
-void FrmVSHAStandardDesigns::SetIncludeMultipleBarrels(bool include) {
-    ChkIncludeMultipleBarrels->setChecked(include);
-}
-
-int FrmVSHAStandardDesigns::GridRows(int gridNumber) const {
-    return Grid(gridNumber)->Rows();
-}
-
-int FrmVSHAStandardDesigns::GridCols(int gridNumber) const {
-    return Grid(gridNumber)->Cols();
-}
-
-void FrmVSHAStandardDesigns::SetGridRows(int gridNumber, int rows) {
-    Grid(gridNumber)->SetRows(rows);
-    selection_->Grown(gridNumber);
-}
-
-void FrmVSHAStandardDesigns::SetGridCell(int gridNumber, int row, int col,
-                                         const std::string& text) {
-    Grid(gridNumber)->SetTextMatrix(row, col, ToQString(text));
+void FrmVSHAStandardDesigns::ShowGrid(int gridNumber,
+                                      const StandardDesignsContents::GridCells& cells) {
+    FlexGrid& grid = *Grid(gridNumber);
+    const FlexGrid::BulkUpdate bulk(grid);
+    grid.SetRows(1);
+    grid.SetRows(static_cast<int>(cells.size()) + 1);
+    for (size_t r = 0; r < cells.size(); ++r) {
+        const size_t cols = std::min(cells[r].size(), static_cast<size_t>(grid.Cols()));
+        for (size_t c = BarrelsColumn; c < cols; ++c) {
+            if (!cells[r][c].empty()) {
+                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c),
+                                   ToQString(cells[r][c]));
+            }
+        }
+    }
 }

@@ -39,6 +39,11 @@ public:
 
     // Every control as it stands now.
     StandardDesignsContents Contents() const;
+    // Shows `contents` as a project file holds them: the inputs and the box,
+    // then every grid at the rows it has, with its texts (column 0 is the
+    // selection's), then the selection as SetDesignSelect takes it. Nothing
+    // is recomputed.
+    void Show(const StandardDesignsContents& contents);
 
     // The design selection, by grid number (1 to 5) and grid row, as
     // GridRowSelection::Select sets it: the selected design again stays
@@ -48,16 +53,6 @@ public:
     void SetDesignSelect(int GridNum, int GridRow);
     void ClearDesignSelect();
     void GetDesignSelectInfo(int& GridNum, int& GridRow) const;
-
-    // Setting one control as the user's edit would. Grid rows and columns
-    // must lie inside the grid as GridRows and GridCols give it.
-    enum class Input { TotalQ, HMax, HMin, InletInvertElev };
-    void SetInputText(Input input, const std::string& text);
-    void SetIncludeMultipleBarrels(bool include);
-    int GridRows(int gridNumber) const; // heading row included
-    int GridCols(int gridNumber) const;
-    void SetGridRows(int gridNumber, int rows);
-    void SetGridCell(int gridNumber, int row, int col, const std::string& text);
 
     // Event handlers.
     void cmdCompute_Click();
@@ -100,6 +95,9 @@ private:
     void InitializeGrid(int gridNumber);
     // Empties a grid to its heading row and four blank rows.
     void ClearGrid(int gridNumber);
+    // Empties a grid to its heading row and the rows of `cells`, which it
+    // then shows from column 1 on.
+    void ShowGrid(int gridNumber, const StandardDesignsContents::GridCells& cells);
     void ClearAllGrids();
     // The checked input, or nullopt once a failure has been shown.
     std::optional<StdDesignInput> ReadDesignInput();

@@ -66,8 +66,8 @@ protected:
         case Standard: {
             QString texts;
             for (int g = 1; g <= 5; ++g) {
-                texts +=
-                    GridTexts(*w.standardDesigns->Grid(g), 0, w.standardDesigns->GridCols(g) - 1);
+                texts += GridTexts(*w.standardDesigns->Grid(g), 0,
+                                   w.standardDesigns->Grid(g)->Cols() - 1);
             }
             return texts;
         }
@@ -361,10 +361,9 @@ TEST_F(DesignResultsFollowInputs, ARefusedComputeLeavesNoResultsOfEarlierInputs)
     // that Compute refuses.
     Open(ExampleProject);
     frmHec14RipRap& riprap = *windows->riprapBasin;
-    {
-        const InputChanges::Restore asRead;
-        riprap.txtDesignQ->setText("-5");
-    }
+    Hec14RiprapContents asRead = riprap.Contents();
+    asRead.designQ = "-5";
+    riprap.Show(asRead);
     ASSERT_FALSE(Shown(Riprap).isEmpty());
     riprap.cmdCompute->click();
     EXPECT_EQ(user.MessageTexts(), std::vector<QString>{"Design Q is <=0. Design Q must be > 0."});

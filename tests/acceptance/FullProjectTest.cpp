@@ -59,20 +59,20 @@ protected:
     // measured for the two regression methods.
     void ComputeHydrology() {
         FrmVoskRunoffChart& chart = *windows->voskRunoffChart;
-        chart.SetInputText(FrmVoskRunoffChart::Input::DrainageArea, "640");
+        chart.Txt_VRC_DA->setText("640");
         chart.SelectLandUse(2);
         chart.SelectSlope(1);
         chart.Cmd_VRC_ComputeQ->click();
         ExpectNoMessage("runoff chart");
 
         FrmUSGSRegression& regression = *windows->usgsRegression;
-        regression.SetDrainageAreaText(0, "1.0");
-        regression.SetWatershedCharText(0, "35");
+        regression.TxtDA[0]->setText("1.0");
+        regression.TxtWSChar[0]->setText("35");
         regression.CmdUSGSComputeQ->click();
         ExpectNoMessage("USGS 2001 regression");
 
         frmUSGSMavo1987& mavo = *windows->usgsMavo1987;
-        mavo.SetDrainageAreaText(0, "1.0");
+        mavo.TxtDA[0]->setText("1.0");
         mavo.cmdComputeQs->click();
         ExpectNoMessage("USGS 1987 regression");
     }
@@ -142,11 +142,11 @@ protected:
         design->CmdGetVRCQs->click();
         design->CmdComputeTWDepths->click();
         ExpectNoMessage("design discharges and tailwater");
-        design->SetCulvertInletSize(3, 306, 20604);
-        design->SetInputText(FrmGenDesign::Input::AllowableHeadWaterElevation, "108.0");
-        design->SetInputText(FrmGenDesign::Input::InletInvertElevation, "100.00");
-        design->SetInputText(FrmGenDesign::Input::OutletInvertElevation, "99.20");
-        design->SetInputText(FrmGenDesign::Input::CulvertBarrelLength, "80");
+        ChooseCulvert(*design, 3, 306, 20604);
+        design->TxtAllowableHeadWaterElevation->setText("108.0");
+        design->TxtInletInvertElevation->setText("100.00");
+        design->TxtOutletInvertElevation->setText("99.20");
+        design->TxtCulvertBarrelLength->setText("80");
         design->CmdComputeAllResults->click();
         ExpectNoMessage("general culvert design");
     }
@@ -163,7 +163,7 @@ protected:
 
         for (CulvertInputBlock* culvert :
              {windows->plungeBasin->Frame2, windows->riprapBasin->Frame2}) {
-            culvert->SetCulvertInletSize(3, 306, 20604);
+            ChooseCulvert(*culvert, 3, 306, 20604);
             culvert->TxtInletInvertElevation->setText("100.00");
             culvert->TxtOutletInvertElevation->setText("99.20");
             culvert->TxtCulvertBarrelLength->setText("80");

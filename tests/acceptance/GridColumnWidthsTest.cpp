@@ -101,7 +101,7 @@ protected:
     }
 
     void ComputeLarge() {
-        design->SetDesignCell(1, 3, "1,000,000");
+        design->GrdDesignQs->SetTextMatrix(1, 3, "1,000,000");
         const char* const large[] = {"1,000,000", "1,000,000", "-1,000,000", "1,000,000"};
         for (size_t i = 0; i < LargeBoxes().size(); ++i) {
             LargeBoxes()[i]->setText(large[i]);
@@ -134,7 +134,7 @@ TEST_P(GridColumnWidths, LargeResultsWidenTheColumnsUntilTheyGo) {
     Layout expected;
     switch (GetParam()) {
     case WayBack::AnotherCompute:
-        design->SetDesignCell(1, 3, exampleQ.toStdString());
+        design->GrdDesignQs->SetTextMatrix(1, 3, exampleQ);
         for (size_t i = 0; i < LargeBoxes().size(); ++i) {
             LargeBoxes()[i]->setText(exampleTexts[static_cast<int>(i)]);
         }

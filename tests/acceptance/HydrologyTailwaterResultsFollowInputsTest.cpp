@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -62,14 +63,14 @@ public:
 
     // The example project's inputs, each window computed.
     void ComputeEverything() {
-        chart->SetInputText(FrmVoskRunoffChart::Input::DrainageArea, "640");
+        chart->Txt_VRC_DA->setText("640");
         chart->SelectLandUse(2);
         chart->SelectSlope(1);
         chart->Cmd_VRC_ComputeQ->click();
-        yuld->SetDrainageAreaText(0, "1.0");
-        yuld->SetWatershedCharText(0, "35");
+        yuld->TxtDA[0]->setText("1.0");
+        yuld->TxtWSChar[0]->setText("35");
         yuld->CmdUSGSComputeQ->click();
-        mavo->SetDrainageAreaText(0, "1.0");
+        mavo->TxtDA[0]->setText("1.0");
         mavo->cmdComputeQs->click();
 
         TypeExampleChannel(*channel);
@@ -490,23 +491,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"RunoffChartNegativeArea",
                     [](RT& t) {
-                        t.Chart().SetInputText(FrmVoskRunoffChart::Input::DrainageArea, "-5");
-                        t.Chart().SetChartQText("655");
-                        t.Chart().SetResultQ(1, "216");
+                        t.Chart().Txt_VRC_DA->setText("-5");
+                        t.Chart().Lbl_VRC_ChartQValue->setText("655");
+                        t.Chart().GrdVRCQs->SetTextMatrix(1, 2, "216");
                     },
                     [](RT& t) { t.Chart().Cmd_VRC_ComputeQ->click(); }, Result::RunoffChart},
         RefusedCase{"Yuld2001AreaNotANumber",
                     [](RT& t) {
-                        t.Yuld().SetDrainageAreaText(0, "one");
-                        t.Yuld().SetTotalDAText("1.0");
-                        t.Yuld().SetResultQ(1, "55");
+                        t.Yuld().TxtDA[0]->setText("one");
+                        t.Yuld().LblTotalDA->setText("1.0");
+                        t.Yuld().GrdUSGSDesignQs->SetTextMatrix(1, 1, "55");
                     },
                     [](RT& t) { t.Yuld().CmdUSGSComputeQ->click(); }, Result::Yuld2001},
         RefusedCase{"Mavo1987AreaNotANumber",
                     [](RT& t) {
-                        t.Mavo().SetDrainageAreaText(0, "abc");
-                        t.Mavo().SetTotalDAText("1");
-                        t.Mavo().SetResultQ(1, "211");
+                        t.Mavo().TxtDA[0]->setText("abc");
+                        t.Mavo().lblTotalDA->setText("1");
+                        t.Mavo().grdQs->SetTextMatrix(1, 1, "211");
                     },
                     [](RT& t) { t.Mavo().cmdComputeQs->click(); }, Result::Mavo1987},
         RefusedCase{"RatingNegativeStep",

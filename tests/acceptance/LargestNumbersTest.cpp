@@ -247,7 +247,7 @@ TEST_F(LargestNumbers, ChannelOfAMillion) {
 
 TEST_F(LargestNumbers, CulvertDesign) {
     auto& w = *windows;
-    w.genDesign->SetDesignCell(1, 3, "999,999");
+    w.genDesign->GrdDesignQs->SetTextMatrix(1, 3, "999,999");
     Click(w.genDesign->CmdComputeAllResults);
     ExpectEveryNumberWholeAndClear("culvert design");
 }
@@ -257,7 +257,7 @@ TEST_F(LargestNumbers, CulvertDesign) {
 TEST_F(LargestNumbers, LongAndSteepCulvert) {
     auto& w = *windows;
     FrmGenDesign& gen = *w.genDesign;
-    gen.SetDesignCell(1, 3, "1,000,000");
+    gen.GrdDesignQs->SetTextMatrix(1, 3, "1,000,000");
     Type({{gen.TxtCulvertBarrelLength, "1,000,000"},
           {gen.TxtInletInvertElevation, "1,000,000"},
           {gen.TxtOutletInvertElevation, "-1,000,000"},

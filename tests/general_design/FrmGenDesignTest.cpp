@@ -1,6 +1,7 @@
 #include "FakeTailwaterChannel.h"
 #include "GenDesignWindowFixture.h"
 #include "GridChecks.h"
+#include "general_design/CulvertChoice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -264,23 +265,78 @@ TEST_F(GenDesignWindow, ClearAllDataReturnsToTheStartUpState) {
     EXPECT_EQ(window->GrdAllResults->TextMatrix(0, 13), "Normal\r\nDepth\r\n(ft)");
 }
 
-TEST_F(GenDesignWindow, SetCulvertInletSizeSelectsByIdentifier) {
-    window->SetCulvertInletSize(11, 102, 502);
+// A choice by catalogue identifier, made in the window's contents and shown,
+// selects as the lists would.
+TEST_F(GenDesignWindow, AChoiceByIdentifierShowsAsTheListsMakeIt) {
+    auto choose = [this](int type, int inlet, int size) {
+        GenDesignContents contents = window->Contents();
+        const bool found = CulvertChoice::Choose(contents.culvert, type, inlet, size);
+        window->Show(contents);
+        return found;
+    };
+    EXPECT_TRUE(choose(11, 102, 502));
     EXPECT_EQ(window->CmboInletType->currentIndex(), 1);
     EXPECT_EQ(window->TxtKeInlet->text(), " 0.2");
     EXPECT_EQ(window->CmboVSHAStandardSize->currentIndex(), 1);
 
     // An unknown type changes nothing at all.
-    window->SetCulvertInletSize(99, 101, 501);
+    EXPECT_FALSE(choose(99, 101, 501));
     EXPECT_EQ(window->CmboInletType->currentIndex(), 1);
+    EXPECT_EQ(window->TxtKeInlet->text(), " 0.2");
     EXPECT_EQ(window->CmboVSHAStandardSize->currentIndex(), 1);
 
-    // A known type with unknown inlet and size keeps the type's first ones.
-    window->SetCulvertInletSize(12, 999, 999);
+    // A known type with unknown inlet and size keeps the type's first ones,
+    // and shows what depends on the type.
+    EXPECT_FALSE(choose(12, 999, 999));
     EXPECT_EQ(window->CmboCulvertType->currentIndex(), 1);
     EXPECT_EQ(window->CmboInletType->currentIndex(), 0);
+    EXPECT_EQ(window->CmboInletType->count(), 1);
     EXPECT_EQ(window->CmboVSHAStandardSize->currentIndex(), 0);
     EXPECT_EQ(window->TxtManningN->text(), " 0.012");
+    EXPECT_EQ(window->TxtKeInlet->text(), " 0.4");
+    EXPECT_EQ(window->LblUserSize[1]->text(), "Rise");
+    EXPECT_EQ(window->LblUnits[1]->text(), "feet");
+    EXPECT_TRUE(window->TxtUserSize[2]->isHidden());
+}
+
+// What a project file holds comes back as it was shown: the inputs, the ticks
+// and the results beside them, red headwater elevation included, which the
+// next change of an input clears as ever.
+TEST_F(GenDesignWindow, ShownContentsKeepTheirResultsUntilAnInputChanges) {
+    GenDesignContents contents = window->Contents();
+    CulvertChoice::Choose(contents.culvert, 12, 201, 601);
+    contents.culvert.userSizeOption = true;
+    contents.culvert.userSizes[0] = "6";
+    contents.culvert.userSizes[1] = "4";
+    contents.culvert.userNumBarrelsPosition = 1;
+    contents.culvert.inletInvertElevation = "100";
+    contents.allowableHeadWaterElevation = "103";
+    contents.designRows[1] = {true, {"10", "", "80", "1.5"}};
+    contents.resultRows.resize(12);
+    contents.resultRows[11].cells[GenDesignResults::Q] = "80.00";
+    contents.resultRows[11].cells[GenDesignResults::HWElev] = "104.20";
+    contents.resultRows[11].exceeded = true;
+
+    window->Show(contents);
+    EXPECT_EQ(window->CmboCulvertType->currentIndex(), 1);
+    EXPECT_TRUE(window->OptBarrelSize[1]->isChecked());
+    EXPECT_FALSE(window->FrmBarrelSelection->isHidden());
+    EXPECT_FALSE(window->CmboVSHAStandardSize->isEnabled());
+    EXPECT_EQ(window->CmboUserNumBarrels->currentText(), "Twin");
+    EXPECT_EQ(window->TxtUserSize[1]->text(), "4");
+    EXPECT_EQ(window->TxtAllowableHeadWaterElevation->text(), "103");
+    EXPECT_TRUE(window->GrdDesignQs->CellChecked(2, 0));
+    EXPECT_FALSE(window->GrdDesignQs->CellChecked(1, 0));
+    EXPECT_EQ(window->GrdDesignQs->TextMatrix(2, 3), "80");
+    ASSERT_EQ(window->GrdAllResults->Rows(), 13);
+    EXPECT_EQ(Result(12, GenDesignResults::HWElev), "104.20");
+    EXPECT_EQ(window->GrdAllResults->CellForeColor(12, GenDesignResults::HWElev),
+              QColor(255, 0, 0));
+    EXPECT_NE(window->GrdAllResults->CellForeColor(12, GenDesignResults::Q), QColor(255, 0, 0));
+
+    window->TxtOutletInvertElevation->setText("99");
+    EXPECT_EQ(window->GrdAllResults->Rows(), 11);
+    EXPECT_EQ(Result(10, GenDesignResults::Q), "");
 }
 
 TEST_F(GenDesignWindow, GetButtonsCopyTickedRowsAndWipeWhatWasTyped) {
@@ -335,7 +391,7 @@ TEST_F(GenDesignWindow, DesignGridKeepsItsWidthsWhenAWideDischargeComesAndGoes) 
     window->SetDesignQSource(FrmGenDesign::QSource::RunoffChart, &source);
 
     window->CmdGetVRCQs->click();
-    window->SetDesignCell(1, 4, "1,000,000.00");
+    window->GrdDesignQs->SetTextMatrix(1, 4, "1,000,000.00");
     ASSERT_EQ(grid.TextMatrix(1, 3), "1,000,000.00");
     for (int c = 2; c <= 4; ++c) {
         EXPECT_TRUE(CellShowsWhole(grid, 1, c)) << c;
@@ -356,7 +412,7 @@ TEST_F(GenDesignWindow, DesignGridKeepsItsSizeWhenAWideReturnPeriodIsCleared) {
     QApplication::processEvents();
     const FlexGrid& grid = *window->GrdDesignQs;
     const QSize designed = grid.size();
-    window->SetDesignCell(1, 1, "2-year design flood of record");
+    window->GrdDesignQs->SetTextMatrix(1, 1, "2-year design flood of record");
     ASSERT_GT(grid.width(), designed.width());
     ASSERT_EQ(grid.height(), designed.height());
 

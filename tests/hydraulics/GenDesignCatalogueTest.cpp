@@ -1,6 +1,7 @@
 // The standard-size lists, captions, labels and display texts of the culvert
 // types, and the two word procedures.
 
+#include "CatalogueLoading.h"
 #include "CatalogueTestData.h"
 
 #include "hydraulics/CatalogueTables.h"
@@ -22,26 +23,6 @@ namespace {
 using GlobalVariables::GenDesignCulvertTypes;
 using Texts = std::vector<std::string>;
 
-// Start-up's order: the five size tables, then the types, then their lists.
-void LoadCatalogue() {
-    StandardPipeMod::LoadStandardConcPipeSizes();
-    StandardRCBoxMod::LoadStandardRCBoxSizes();
-    StandardCorrMetalPipeMod::LoadStandardCMPSizes();
-    StandardRCArchPipe::LoadStandardRCArchPipeSizes();
-    StandardSteelPipeArchMod::LoadStandardSteelPipeArchSizes();
-    GenDesign::LoadGenDesignCulvertTypes();
-    GenDesign::BuildStandardSizeLists();
-}
-
-const GenDesignCulvertType& Type(int id) {
-    for (const GenDesignCulvertType& type : GenDesignCulvertTypes) {
-        if (type.IDNum == id) {
-            return type;
-        }
-    }
-    throw std::out_of_range("no culvert type " + std::to_string(id));
-}
-
 Texts Labels(const GenDesignCulvertType& type) {
     Texts labels;
     for (const GenStandardSize& size : type.StdSizes) {
@@ -55,36 +36,37 @@ Texts Labels(const GenDesignCulvertType& type) {
 TEST(GenDesignCatalogue, CaptionsFollowShapeAndUnits) {
     CatalogueFixture fixture(kCatalogueSql);
     LoadCatalogue();
-    EXPECT_EQ(Type(7).StdSizeCaption, "Diameter (inches) - Barrels");
-    EXPECT_EQ(Type(3).StdSizeCaption, "Width x Height (feet) - Barrels");
-    EXPECT_EQ(Type(4).StdSizeCaption, "Span x Rise (inches) - Barrels");
-    EXPECT_EQ(Type(6).StdSizeCaption, "Width x Height () - Barrels");
-    EXPECT_EQ(Type(8).StdSizeCaption, "Diameter (inches) - Barrels");
+    EXPECT_EQ(CulvertType(7).StdSizeCaption, "Diameter (inches) - Barrels");
+    EXPECT_EQ(CulvertType(3).StdSizeCaption, "Width x Height (feet) - Barrels");
+    EXPECT_EQ(CulvertType(4).StdSizeCaption, "Span x Rise (inches) - Barrels");
+    EXPECT_EQ(CulvertType(6).StdSizeCaption, "Width x Height () - Barrels");
+    EXPECT_EQ(CulvertType(8).StdSizeCaption, "Diameter (inches) - Barrels");
 }
 
 TEST(GenDesignCatalogue, EachTypeListsEveryRowOfItsFamilyInOrder) {
     CatalogueFixture fixture(kCatalogueSql);
     LoadCatalogue();
-    EXPECT_EQ(Labels(Type(7)),
+    EXPECT_EQ(Labels(CulvertType(7)),
               (Texts{"", "48 (inches) - Single", "48 (inches) - Twin", "15 (inches) - Single"}));
-    EXPECT_EQ(Labels(Type(9)),
+    EXPECT_EQ(Labels(CulvertType(9)),
               (Texts{"", "48 (inches) - Single", "36 (inches) - Triple", "12 (inches) - Single"}));
     // A row of four barrels has no word for its count.
-    EXPECT_EQ(Labels(Type(3)),
+    EXPECT_EQ(Labels(CulvertType(3)),
               (Texts{"", "6 x 4 (feet) - Twin", "6 x 4 (feet) - Single", "3 x 2 (feet) -  "}));
-    EXPECT_EQ(Labels(Type(5)), (Texts{"", "60 x 45 (inches) - Single"}));
+    EXPECT_EQ(Labels(CulvertType(5)), (Texts{"", "60 x 45 (inches) - Single"}));
     // An unknown unit shows every number as 0.
-    EXPECT_EQ(Labels(Type(6)), (Texts{"", "0 x 0 () - Twin", "0 x 0 () - Single", "0 x 0 () -  "}));
-    EXPECT_EQ(Type(8).StdSizes.size(), 1u);
+    EXPECT_EQ(Labels(CulvertType(6)),
+              (Texts{"", "0 x 0 () - Twin", "0 x 0 () - Single", "0 x 0 () -  "}));
+    EXPECT_EQ(CulvertType(8).StdSizes.size(), 1u);
 
-    const GenStandardSize& twin = Type(3).StdSizes[1];
+    const GenStandardSize& twin = CulvertType(3).StdSizes[1];
     EXPECT_EQ(twin.StdIDNum, 20604);
     EXPECT_EQ(twin.NumBarrels, 2);
     EXPECT_EQ(twin.SizesFt, (std::vector<double>{0, 6, 4}));
     EXPECT_EQ(twin.DisplayTexts, (Texts{"", "6", "4"}));
-    EXPECT_EQ(Type(6).StdSizes[1].DisplayTexts, (Texts{"", "0", "0"}));
+    EXPECT_EQ(CulvertType(6).StdSizes[1].DisplayTexts, (Texts{"", "0", "0"}));
 
-    const GenStandardSize& pipe = Type(7).StdSizes[3];
+    const GenStandardSize& pipe = CulvertType(7).StdSizes[3];
     EXPECT_EQ(pipe.StdIDNum, 1015);
     EXPECT_EQ(pipe.SizesFt, (std::vector<double>{0, 1.25}));
     EXPECT_EQ(pipe.DisplayTexts, (Texts{"", "15"}));
@@ -93,7 +75,7 @@ TEST(GenDesignCatalogue, EachTypeListsEveryRowOfItsFamilyInOrder) {
 TEST(GenDesignCatalogue, ArchLabelsShowTheStoredTextsAndSizesHoldTheInchFieldsInFeet) {
     CatalogueFixture fixture(kCatalogueSql);
     LoadCatalogue();
-    const GenDesignCulvertType& arch = Type(4);
+    const GenDesignCulvertType& arch = CulvertType(4);
     ASSERT_EQ(arch.StdSizes.size(), 3u);
     const GenStandardSize& size = arch.StdSizes[2];
     EXPECT_EQ(size.Label, "22 x 13.5 (inches) - Twin");

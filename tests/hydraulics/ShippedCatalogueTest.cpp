@@ -1,6 +1,7 @@
 // The catalogue database built for the program (TWLDBUS.db beside it), loaded
 // by the start-up loaders and checked against what its readers rely on.
 
+#include "CatalogueLoading.h"
 #include "hydraulics/CatalogueTables.h"
 #include "hydraulics/GenDesignCatalogue.h"
 #include "hydraulics/PipeArchGeom.h"
@@ -23,15 +24,7 @@ using GlobalVariables::GenDesignCulvertTypes;
 
 class ShippedCatalogue : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        StandardPipeMod::LoadStandardConcPipeSizes();
-        StandardRCBoxMod::LoadStandardRCBoxSizes();
-        StandardCorrMetalPipeMod::LoadStandardCMPSizes();
-        StandardRCArchPipe::LoadStandardRCArchPipeSizes();
-        StandardSteelPipeArchMod::LoadStandardSteelPipeArchSizes();
-        GenDesign::LoadGenDesignCulvertTypes();
-        GenDesign::BuildStandardSizeLists();
-    }
+    static void SetUpTestSuite() { LoadCatalogue(); }
 };
 
 template <class Row, class Id> void ExpectUniqueIds(const std::vector<Row>& table, Id id) {

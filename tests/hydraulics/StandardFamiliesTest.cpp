@@ -5,6 +5,7 @@
 // x = Q / (A D^0.5) and a slope of 0, so that every expected value below is
 // worked by hand from those two lines.
 
+#include "CatalogueLoading.h"
 #include "CatalogueTestData.h"
 
 #include "hydraulics/CatalogueTables.h"
@@ -24,13 +25,7 @@ constexpr double kTol = 1e-9;
 
 class StandardFamilies : public testing::Test {
 protected:
-    void SetUp() override {
-        StandardPipeMod::LoadStandardConcPipeSizes();
-        StandardRCBoxMod::LoadStandardRCBoxSizes();
-        StandardCorrMetalPipeMod::LoadStandardCMPSizes();
-        StandardRCArchPipe::LoadStandardRCArchPipeSizes();
-        StandardSteelPipeArchMod::LoadStandardSteelPipeArchSizes();
-    }
+    void SetUp() override { LoadStandardSizes(); }
 
     static StdDesignInput Input(double Q) {
         StdDesignInput input;

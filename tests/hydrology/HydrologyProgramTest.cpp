@@ -31,8 +31,8 @@ protected:
     // Any area between the chart's bounds: the sample chart covers them all.
     void ComputeRunoffChart() {
         const double area = (VoskRunoffChart::MinChartDA() + VoskRunoffChart::MaxChartDA()) / 2;
-        windows->voskRunoffChart->SetInputText(FrmVoskRunoffChart::Input::DrainageArea,
-                                               Numbers::GeneralText(area));
+        windows->voskRunoffChart->Txt_VRC_DA->setText(
+            QString::fromStdString(Numbers::GeneralText(area)));
         windows->voskRunoffChart->Cmd_VRC_ComputeQ->click();
     }
     void ComputeUSGSRegression() {

@@ -153,6 +153,35 @@ TEST_F(Mavo1987Window, ResultsGoWhenAnAreaIsEditedAndOnClearData) {
     EXPECT_EQ(Column(*qDepth->grdMavo87TWCalc, 1)[0], "880");
 }
 
+// What a project file holds comes back as it was saved: the results stand
+// beside the areas that every changed area would have cleared, and nothing
+// is computed or handed over.
+TEST_F(Mavo1987Window, ShowPutsBackTheAreasAndTheResultsBesideThem) {
+    Enter(*mavo, {"10", "", "", "", ""});
+    mavo->cmdComputeQs->click();
+    const auto handedOver = Cells(*qDepth->grdMavo87TWCalc);
+    Mavo1987Contents saved = mavo->Contents();
+    saved.regionDA = {"", "4 ''sq mi''", "", " 2.5 ", ""};
+    saved.totalDA = "6.5";
+    for (auto& row : saved.results) {
+        row[Mavo1987Contents::QColumn] = "";
+    }
+    saved.results[5][Mavo1987Contents::QColumn] = "3,400";
+
+    mavo->Show(saved);
+
+    EXPECT_EQ(mavo->Contents().regionDA, saved.regionDA);
+    EXPECT_EQ(mavo->lblTotalDA->text(), "6.5");
+    EXPECT_EQ(Column(*mavo->grdQs, 0),
+              (std::vector<std::string>{"2", "5", "10", "25", "50", "100"}));
+    EXPECT_EQ(Column(*mavo->grdQs, 1), (std::vector<std::string>{"", "", "", "", "", "3,400"}));
+    EXPECT_EQ(Cells(*qDepth->grdMavo87TWCalc), handedOver);
+    // Shown, the areas react to the user as ever.
+    mavo->TxtDA[0]->setText("1");
+    EXPECT_EQ(mavo->lblTotalDA->text(), "");
+    EXPECT_EQ(Column(*mavo->grdQs, 1), std::vector<std::string>(6, ""));
+}
+
 TEST_F(Mavo1987Window, OpensWithTheFocusOnTheFirstAreaAndNeverShrinksBelowItsFrame) {
     mavo->TxtDA[0]->setText("12.5");
     mavo->StartUp();

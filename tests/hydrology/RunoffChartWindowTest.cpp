@@ -8,14 +8,13 @@
 namespace {
 
 using RunoffChartWindow = HydrologyWindows;
-using Input = FrmVoskRunoffChart::Input;
 
 // Catalogue of HydrologyTestData.h: return periods 10 (FF 1), 2 (FF 0.5), 100
 // (FF 2) in that order; 50 acres lie in the band Q = 2 A, so the chart gives
 // 100 ft^3/s; Woods on Flat has LF 0.3.
 //   Q(10) = 100 x 0.3 x 1 = 30, Q(2) = 100 x 0.3 x 0.5 = 15, Q(100) = 100 x 0.3 x 2 = 60.
 void ComputeWoodsFlat50(FrmVoskRunoffChart& chart) {
-    chart.SetInputText(Input::DrainageArea, "50");
+    chart.Txt_VRC_DA->setText("50");
     chart.SelectLUSOption(0);
     chart.SelectLandUse(0);
     chart.SelectSlope(0);
@@ -64,9 +63,9 @@ TEST_F(RunoffChartWindow, SpecifyTakesTheTypedFactorAndIgnoresTheLists) {
     // 400 acres in the band Q = 30 A^0.5: chart Q = 30 x 20 = 600; LF 1 typed.
     //   Q(10) = 600, Q(2) = 300, Q(100) = 1,200 (digit grouping).
     chart->SelectLandUse(1);
-    chart->SetInputText(Input::DrainageArea, "400");
+    chart->Txt_VRC_DA->setText("400");
     chart->Opt_VRC_LUS[1]->click();
-    chart->SetInputText(Input::UserLF, "1");
+    chart->Txt_VRC_UserLF->setText("1");
     chart->Cmd_VRC_ComputeQ->click();
     EXPECT_TRUE(user.shown.empty());
     EXPECT_EQ(chart->Lbl_VRC_ChartQValue->text(), "600");
@@ -93,9 +92,9 @@ TEST_P(RunoffChartRefused, ShowsOneMessageFocusesTheBoxAndLeavesTheQDepthGridAsI
     ComputeWoodsFlat50(*chart);
     const auto handedOver = Cells(*qDepth->GrdVRCTailWaterCalc);
 
-    chart->SetInputText(Input::DrainageArea, c.drainageArea);
+    chart->Txt_VRC_DA->setText(c.drainageArea);
     chart->SelectLUSOption(c.option);
-    chart->SetInputText(Input::UserLF, c.userLF);
+    chart->Txt_VRC_UserLF->setText(c.userLF);
     chart->Cmd_VRC_ComputeQ->click();
 
     ASSERT_EQ(user.shown.size(), 1u);
@@ -135,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunoffChartWindow, SelectComputesWhateverTheHiddenTypedFactorHolds) {
-    chart->SetInputText(Input::UserLF, "not a number");
+    chart->Txt_VRC_UserLF->setText("not a number");
     ComputeWoodsFlat50(*chart);
     EXPECT_TRUE(user.shown.empty());
     EXPECT_EQ(Column(*chart->GrdVRCQs, 2), (std::vector<std::string>{"30", "15", "60"}));
@@ -203,8 +202,8 @@ TEST_F(RunoffChartWindow, SwitchingOptionsKeepsTheHiddenChoicesAndTexts) {
     EXPECT_TRUE(chart->Txt_VRC_UserLF->isVisibleTo(chart));
     EXPECT_FALSE(chart->Cmbo_VRC_Slope->isVisibleTo(chart));
     EXPECT_FALSE(chart->Lbl_VRC_LFSelect->isVisibleTo(chart));
-    chart->SetInputText(Input::UserDescription, "pasture");
-    chart->SetInputText(Input::UserLF, "0.45");
+    chart->Txt_VRC_UserLUSDescript->setText("pasture");
+    chart->Txt_VRC_UserLF->setText("0.45");
     chart->Opt_VRC_LUS[0]->click();
     const RunoffChartContents contents = chart->Contents();
     EXPECT_EQ(contents.landUsePosition, 1);
@@ -217,8 +216,8 @@ TEST_F(RunoffChartWindow, SwitchingOptionsKeepsTheHiddenChoicesAndTexts) {
 TEST_F(RunoffChartWindow, ClearInputReturnsToTheStartStateAndLeavesTheQDepthGrid) {
     chart->SelectLandUse(1);
     chart->SelectSlope(1);
-    chart->SetInputText(Input::UserDescription, "pasture");
-    chart->SetInputText(Input::UserLF, "0.45");
+    chart->Txt_VRC_UserLUSDescript->setText("pasture");
+    chart->Txt_VRC_UserLF->setText("0.45");
     ComputeWoodsFlat50(*chart);
     chart->Opt_VRC_LUS[1]->click();
 
@@ -238,6 +237,49 @@ TEST_F(RunoffChartWindow, ClearInputReturnsToTheStartStateAndLeavesTheQDepthGrid
     EXPECT_EQ(Column(*chart->GrdVRCQs, 2), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(Column(*qDepth->GrdVRCTailWaterCalc, 1),
               (std::vector<std::string>{"30", "15", "60"}));
+}
+
+// What a project file holds comes back as it was saved: the inputs with what
+// they show, and the discharges that every changed input would have cleared
+// standing beside them; nothing is computed or handed over.
+TEST_F(RunoffChartWindow, ShowPutsBackTheInputsWithTheirReactionsAndTheResultsBesideThem) {
+    ComputeWoodsFlat50(*chart);
+    const auto handedOver = Cells(*qDepth->GrdVRCTailWaterCalc);
+    for (const int option : {0, 1}) {
+        SCOPED_TRACE(option);
+        RunoffChartContents saved = chart->Contents();
+        saved.drainageArea = "400";
+        saved.lusOption = option;
+        saved.landUsePosition = 1; // Urban on Steep: LF 0.9
+        saved.slopePosition = 1;
+        saved.userDescription = "pasture";
+        saved.userLF = "0.45";
+        saved.chartQ = "1,250";
+        saved.results[0][RunoffChartContents::QColumn] = "1,250";
+        saved.results[1][RunoffChartContents::QColumn] = "";
+        saved.results[2][RunoffChartContents::QColumn] = "2,500";
+
+        chart->Show(saved);
+
+        const RunoffChartContents shown = chart->Contents();
+        EXPECT_EQ(shown.drainageArea, "400");
+        EXPECT_EQ(shown.lusOption, option);
+        EXPECT_EQ(shown.landUseText, " Urban");
+        EXPECT_EQ(shown.slopeText, " Steep");
+        EXPECT_EQ(shown.lfSelect, "0.9");
+        EXPECT_EQ(chart->Txt_VRC_UserLF->isVisibleTo(chart), option == 1);
+        EXPECT_EQ(chart->Cmbo_VRC_LU->isVisibleTo(chart), option == 0);
+        EXPECT_EQ(shown.userDescription, "pasture");
+        EXPECT_EQ(shown.userLF, "0.45");
+        EXPECT_EQ(shown.chartQ, "1,250");
+        EXPECT_EQ(Column(*chart->GrdVRCQs, 0), (std::vector<std::string>{"10", "2", "100"}));
+        EXPECT_EQ(Column(*chart->GrdVRCQs, 2), (std::vector<std::string>{"1,250", "", "2,500"}));
+        EXPECT_EQ(Cells(*qDepth->GrdVRCTailWaterCalc), handedOver);
+    }
+    // Shown, the inputs react to the user as ever.
+    chart->Txt_VRC_DA->setText("401");
+    EXPECT_EQ(chart->Lbl_VRC_ChartQValue->text(), "");
+    EXPECT_EQ(Column(*chart->GrdVRCQs, 2), (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(RunoffChartWindow, ClosingHidesTheWindowWithItsInputsAndResults) {

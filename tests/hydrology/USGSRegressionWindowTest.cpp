@@ -225,6 +225,35 @@ TEST_F(USGSRegressionWindow, ResultsGoWhenAnEntryIsEditedAndOnClearData) {
               (std::vector<std::string>{"1,000", "2,000"}));
 }
 
+// What a project file holds comes back as it was saved: the results stand
+// beside the entries that every changed entry would have cleared, and
+// nothing is computed or handed over.
+TEST_F(USGSRegressionWindow, ShowPutsBackTheEntriesAndTheResultsBesideThem) {
+    Enter(*regression, {"100", "", "", "", ""});
+    regression->CmdUSGSComputeQ->click();
+    const auto handedOver = Cells(*qDepth->GrdUSGSTailWaterCalc);
+    USGSRegressionContents saved;
+    saved.regionDA = {"", " 2 ", "3"};
+    saved.mainChannelSlope = "25.4";
+    saved.orlenLobeArea = "0";
+    saved.totalDA = "5";
+    saved.results = {{"2", "1,234"}, {"10", ""}};
+
+    regression->Show(saved);
+
+    EXPECT_EQ(regression->Contents().regionDA, saved.regionDA);
+    EXPECT_EQ(regression->TxtWSChar[0]->text(), "25.4");
+    EXPECT_EQ(regression->TxtWSChar[1]->text(), "0");
+    EXPECT_EQ(regression->LblTotalDA->text(), "5");
+    EXPECT_EQ(Column(*regression->GrdUSGSDesignQs, 0), (std::vector<std::string>{"2", "10"}));
+    EXPECT_EQ(Column(*regression->GrdUSGSDesignQs, 1), (std::vector<std::string>{"1,234", ""}));
+    EXPECT_EQ(Cells(*qDepth->GrdUSGSTailWaterCalc), handedOver);
+    // Shown, the entries react to the user as ever.
+    regression->TxtDA[0]->setText("1");
+    EXPECT_EQ(regression->LblTotalDA->text(), "");
+    EXPECT_EQ(Column(*regression->GrdUSGSDesignQs, 1), (std::vector<std::string>{"", ""}));
+}
+
 TEST_F(USGSRegressionWindow, Region2WarningNeedsAreaAndSlopeWithoutLobe) {
     struct Case {
         std::array<std::int32_t, 3> given; // region 2, MCS, ORL

@@ -1,5 +1,6 @@
 #include "FakeTailwaterChannel.h"
 #include "PlungeBasinWindowFixture.h"
+#include "general_design/CulvertChoice.h"
 
 #include <QMdiSubWindow>
 
@@ -309,18 +310,51 @@ TEST_F(PlungeBasinWindow, CulvertTypeFillsItsListsCaptionsAndDefaults) {
     EXPECT_FALSE(block.CmboVSHAStandardSize->isEnabled());
 }
 
-TEST_F(PlungeBasinWindow, SetCulvertInletSizeSelectsByIdentifier) {
+// A project file names its culvert by catalogue identifier; the choice read
+// into data is shown in the lists.
+TEST_F(PlungeBasinWindow, AChoiceByIdentifierIsShownInTheLists) {
     CulvertInputBlock& block = Culvert();
-    block.SetCulvertInletSize(99, 201, 601); // no such type: nothing changes
+    auto choose = [&block](int type, int inlet, int size) {
+        CulvertInputContents contents = block.Contents();
+        CulvertChoice::Choose(contents, type, inlet, size);
+        block.Show(contents);
+    };
+    choose(99, 201, 601); // no such type: nothing changes
     EXPECT_EQ(block.CmboCulvertType->currentIndex(), Pipe);
-    block.SetCulvertInletSize(11, 102, 502);
+    choose(11, 102, 502);
     EXPECT_EQ(block.CmboInletType->currentIndex(), 1);
     EXPECT_EQ(block.TxtKeInlet->text(), " 0.2");
     EXPECT_EQ(block.CmboVSHAStandardSize->currentIndex(), 1);
-    block.SetCulvertInletSize(12, 999, 999); // the new type's first inlet and size
+    choose(12, 999, 999); // the new type's first inlet and size
     EXPECT_EQ(block.CmboCulvertType->currentIndex(), Box);
     EXPECT_EQ(block.CmboInletType->currentIndex(), 0);
     EXPECT_EQ(block.CmboVSHAStandardSize->currentIndex(), 0);
+}
+
+// What a project file holds comes back with its results, though the inputs
+// beside them would compute others: Show recomputes and clears nothing, and
+// the next edit clears them as ever.
+TEST_F(PlungeBasinWindow, ShowPutsBackResultsBesideTheInputsAsTheyStand) {
+    TypeCulvert(Box, "240", "4");
+    Compute();
+    const Shown computed = ShownBy(*window);
+    ASSERT_EQ(computed[0], "20.00");
+    PlungeBasinContents contents = window->Contents();
+    contents.designQ = "120";
+    contents.culvert.userSizeOption = true;
+    contents.culvert.userSizes[1] = "2";
+
+    window->ClearAllData();
+    window->Show(contents);
+    ExpectShown(*window, computed);
+    EXPECT_EQ(window->txtDesignQ->text(), "120");
+    EXPECT_EQ(Culvert().CmboCulvertType->currentIndex(), Box);
+    EXPECT_EQ(Culvert().TxtUserSize[1]->text(), "2");
+    EXPECT_FALSE(Culvert().FrmBarrelSelection->isHidden());
+    EXPECT_FALSE(Culvert().CmboVSHAStandardSize->isEnabled());
+
+    window->txtTailwaterDepth->setText("5");
+    ExpectShown(*window, {"", "", "", "CLASS:", "", "", "", "", "", "", "", "", ""});
 }
 
 TEST_F(PlungeBasinWindow, ClearAllDataLeavesTheFirstTypeAndEmptyResults) {

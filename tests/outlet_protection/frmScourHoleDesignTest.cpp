@@ -187,19 +187,11 @@ TEST_F(ScourHoleWindow, EachDesignPlotsFromItsCaptions) {
     EXPECT_EQ(asked, std::vector<int>({1, 0}));
 
     // Captions as a file may hold them: grouped, out of range, or empty.
-    using R = frmScourHoleDesign::Result;
-    window->SetInputText(frmScourHoleDesign::Input::DesignQ, 1, " 240 ");
-    window->SetInputText(frmScourHoleDesign::Input::TailwaterDepth, 1, "2");
-    for (auto [result, text] : {std::pair{R::ADim, "1,215"},
-                                {R::CDim, "18"},
-                                {R::EDim, "3"},
-                                {R::FDim, "1.5"},
-                                {R::CalcD50, "2.15"},
-                                {R::CalcD, "4.31"},
-                                {R::RecD50, "OUT OF RANGE"},
-                                {R::RecD, "OUT OF RANGE"}}) {
-        window->SetResultCaption(result, 0, text);
-    }
+    ScourHoleContents shown = window->Contents();
+    shown.inputs[1].designQ = " 240 ";
+    shown.inputs[1].tailwaterDepth = "2";
+    shown.results[0] = {"3", "1,215", "1.5", "18", "2.15", "4.31", "OUT OF RANGE", "OUT OF RANGE"};
+    window->Show(shown);
     const ScourHolePlotDesign half = window->PlotDesign(0);
     EXPECT_EQ(half.DesignQ, "240");
     EXPECT_EQ(half.TW, "2");

@@ -158,8 +158,8 @@ using ProjectFileFrame::Header;
 // not use.
 ProjectFileFormat::SkippedRecords ReadWholeRecords(const std::string& content,
                                                    ProjectFileFormat::AppliedRecords& applied) {
-    ProjectFileHarness::GeneralDesignWindow window;
-    const SectionTable sections = GeneralDesignSection(window);
+    GenDesignContents contents = ProjectFileHarness::ClearedGeneralDesign();
+    const SectionTable sections = GeneralDesignSectionTable(contents);
     FieldReader in(content);
     EXPECT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
     ProjectFileFormat::SkippedRecords skipped;

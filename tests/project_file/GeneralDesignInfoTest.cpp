@@ -73,7 +73,7 @@ TEST_F(GeneralDesignInfo, SaveNewOpenRestoresEveryControlWithoutComputing) {
 }
 
 TEST_F(GeneralDesignInfo, ComputedResultsWithTheirRedFlagRoundTrip) {
-    design->SetCulvertInletSize(1, 101, 0); // concrete pipe, square edge
+    ChooseCulvert(*design, 1, 101, 1012); // concrete pipe, square edge
     design->OptBarrelSize[1]->click();
     design->TxtUserSize[0]->setText("36");
     design->TxtInletInvertElevation->setText("100");
@@ -130,7 +130,7 @@ TEST_F(GeneralDesignInfo, AnEmptyListSelectionIsSavedAsAnIdentifierNoEntryCarrie
             EXPECT_LT(list->findData(-1), 0) << "type " << t;
         }
     }
-    design->SetCulvertInletSize(3, 306, 20604);
+    ChooseCulvert(*design, 3, 306, 20604);
     design->CmboVSHAStandardSize->setCurrentIndex(-1);
     SaveAs(Path("no size.twl"));
     EXPECT_TRUE(user.shown.empty());
@@ -149,7 +149,7 @@ TEST_F(GeneralDesignInfo, RowsOutsideTheGridsOrPastTheCapAreIgnored) {
         "\"TARNWELLSOFTWAREVSHACHS\"\r\n\"ENGLISHUNITS\"\r\n\"VERSION\",\"2.00\"\r\n" + marker +
         "1,11,1,\"lost\"\r\n" + marker + "1,-1,1,\"lost\"\r\n" + marker +
         "2,2147483647,1,\"lost\",1\r\n" + marker + "2," + std::to_string(cap + 1) +
-        ",1,\"lost\",1\r\n" + marker + "2,-4,1,\"lost\",0\r\n" + marker + "2,12,1,\"12.00\",1\r\n" +
+        ",1,\"lost\",1\r\n" + marker + "2,-4,1,\"lost\",0\r\n" + marker + "2,12,3,\"12.00\",1\r\n" +
         "\"END_OF_FILE\"\r\n";
     WriteBytes(Path("rows.twl"), file);
     Open(Path("rows.twl"));
@@ -164,8 +164,8 @@ TEST_F(GeneralDesignInfo, RowsOutsideTheGridsOrPastTheCapAreIgnored) {
     ExpectCurrentFile("");
     EXPECT_EQ(design->GrdDesignQs->Rows(), 11);
     ASSERT_EQ(design->GrdAllResults->Rows(), 13);
-    EXPECT_EQ(design->GrdAllResults->TextMatrix(12, 1), "12.00");
-    EXPECT_EQ(design->GrdAllResults->CellForeColor(12, 1), QColor(255, 0, 0));
+    EXPECT_EQ(design->GrdAllResults->TextMatrix(12, 3), "12.00");
+    EXPECT_EQ(design->GrdAllResults->CellForeColor(12, 3), QColor(255, 0, 0));
 
     WriteBytes(Path("cap.twl"), "\"TARNWELLSOFTWAREVSHACHS\"\r\n\"ENGLISHUNITS\"\r\n"
                                 "\"VERSION\",\"2.00\"\r\n" +

@@ -107,8 +107,8 @@ TEST_F(HydrologyInfo, SaveNewOpenRestoresInputsSelectionsAndResults) {
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "typed factor" : "listed classes");
         New();
-        chart->SelectLandUse(chart->LandUseCount() - 1);
-        chart->SelectSlope(chart->SlopeCount() - 1);
+        chart->SelectLandUse(chart->Cmbo_VRC_LU->count() - 1);
+        chart->SelectSlope(chart->Cmbo_VRC_Slope->count() - 1);
         chart->Txt_VRC_UserLUSDescript->setText("Orchard, 6\" grass");
         chart->Txt_VRC_UserLF->setText("0.45 ");
         if (typed) {
@@ -157,9 +157,9 @@ TEST_F(HydrologyInfo, AQuoteInAUSGS1987BoxNoLongerSpoilsTheRestOfTheFile) {
 TEST_F(HydrologyInfo, AListPositionOutsideTheListLeavesTheFirstClassSelected) {
     chart->SelectLandUse(2);
     chart->SelectSlope(2);
-    WriteBytes(Path("lists.twl"),
-               ProjectFile(Chart + "3,-1\r\n" + Chart + "4," + std::to_string(chart->SlopeCount()) +
-                           "\r\n" + Chart + "2,2\r\n"));
+    WriteBytes(Path("lists.twl"), ProjectFile(Chart + "3,-1\r\n" + Chart + "4," +
+                                              std::to_string(chart->Cmbo_VRC_Slope->count()) +
+                                              "\r\n" + Chart + "2,2\r\n"));
     EXPECT_TRUE(OpenAnsweringYes(Path("lists.twl")));
     ASSERT_EQ(user.MessageTexts().size(), 1u);
     EXPECT_TRUE(user.MessageTexts()[0].contains(

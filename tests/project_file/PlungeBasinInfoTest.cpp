@@ -25,7 +25,7 @@ protected:
     // A standard 6 x 4 ft twin box with a typed n, and typed sizes that the
     // standard size option hides but the file keeps, computed.
     void TypeAndCompute() {
-        Culvert().SetCulvertInletSize(3, 306, 20604);
+        ChooseCulvert(Culvert(), 3, 306, 20604);
         Culvert().TxtInletInvertElevation->setText("100");
         Culvert().TxtOutletInvertElevation->setText("99.5");
         Culvert().TxtCulvertBarrelLength->setText("50");
@@ -113,9 +113,9 @@ TEST_F(PlungeBasinInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRest
 }
 
 TEST_F(PlungeBasinInfo, ClassCaptionWithQuotesIsEscapedAndAnEmptySizeListSavesNoSelection) {
-    Culvert().SetCulvertInletSize(3, 306, 20604);
+    ChooseCulvert(Culvert(), 3, 306, 20604);
     Culvert().CmboVSHAStandardSize->setCurrentIndex(-1);
-    basin->SetRiprapClass("CLASS: \"E\"");
+    basin->lblRiprapClass->setText("CLASS: \"E\"");
     SaveAs(Path("quotes.twl"));
     const QByteArray saved = FileBytes(Path("quotes.twl"));
     EXPECT_TRUE(saved.contains("\"NEPLUNGEBASIN847363\",7,3,306,-1\r\n"));

@@ -6,7 +6,7 @@
 #include "project_file/FieldReader.h"
 #include "project_file/RecordNames.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/SiteIDRecords.h"
+#include "project_file/SiteIDSection.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
 
 // The site texts of the golden fixture, as typed.
-const SiteIDRecords::Texts FixtureSite = {
+const SiteIDContents FixtureSite = {
     "  F-1234  ", "",           "Orlen",      "Route 9, \"Mill\" crossing",
     "   ",        "Sta. 12+50", "Mill Creek", "J. Doe"};
 
@@ -41,16 +41,13 @@ ProjectFileFormat::SkippedRecords ReadAsFileOpens(const std::string& content,
 
 // The site section alone, read into plain texts.
 struct SiteProject {
-    SiteIDRecords::Texts texts;
+    SiteIDContents texts;
     SectionTable sections;
 
     SiteProject() {
         sections.Register(
-            1, {[this](RecordWriter& out) { SiteIDRecords::Write(out, texts); },
-                [this](FieldReader& in) {
-                    SiteIDRecords::ReadRecord(
-                        in, [this](int item, const std::string& text) { texts[item - 1] = text; });
-                }});
+            1, {[this](RecordWriter& out) { SectionLayout::Write<SiteIDSection>(out, texts); },
+                [this](FieldReader& in) { SectionLayout::ReadRecord<SiteIDSection>(in, texts); }});
     }
 
     ProjectFileFormat::SkippedRecords Read(const std::string& content) {
@@ -93,7 +90,7 @@ TEST(ProjectFileWrite, SectionsWriteInTheirFixedOrderWhateverTheRegistrationOrde
 TEST(ProjectFileRead, GoldenFileRoundTripsWithEscapedQuotes) {
     SiteProject project;
     EXPECT_EQ(project.Read(ReadGolden("site_only.twl")).Count(), 0u);
-    const SiteIDRecords::Texts expected = {
+    const SiteIDContents expected = {
         "F-1234", "",           "Orlen",      "Route 9, ''Mill'' crossing",
         "",       "Sta. 12+50", "Mill Creek", "J. Doe"};
     EXPECT_EQ(project.texts, expected);
@@ -343,21 +340,17 @@ TEST(ProjectFileRead, OnlyAMarkerInItsOwnLetterCaseWithAKnownItemSetsABox) {
              {"marker in mixed case", "\"SiteIdInfo7438579\",1,\"Mixed\"\r\n"},
          }) {
         SCOPED_TRACE(c.what);
-        // Every box the site section sets, in file order.
-        std::vector<std::pair<int, std::string>> set;
+        SiteIDContents site;
         SectionTable sections;
-        sections.Register(1, {{}, [&set](FieldReader& in) {
-                                  SiteIDRecords::ReadRecord(
-                                      in, [&set](int item, const std::string& text) {
-                                          set.emplace_back(item, text);
-                                      });
+        sections.Register(1, {{}, [&site](FieldReader& in) {
+                                  SectionLayout::ReadRecord<SiteIDSection>(in, site);
                               }});
         EXPECT_EQ(
             ReadAsFileOpens(Header + SiteRecord(1, "F-1") + c.record + SiteRecord(2, "D-2") + End,
                             sections)
                 .Count(),
             1u);
-        EXPECT_EQ(set, (std::vector<std::pair<int, std::string>>{{1, "F-1"}, {2, "D-2"}}));
+        EXPECT_EQ(site, (SiteIDContents{"F-1", "D-2"}));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CulvertLists.h"
 #include "ProgramFixture.h"
 #include "app/FrmSiteIdentification.h"
 #include "app/GlobalVariables.h"
@@ -132,7 +133,7 @@ protected:
         site->TxtStream->setText("Mill Creek");
         site->TxtDesigner->setText("J. Doe");
 
-        design->SetCulvertInletSize(3, 306, 20604); // RC box, 90 deg headwall, 6 x 4 twin
+        ChooseCulvert(*design, 3, 306, 20604); // RC box, 90 deg headwall, 6 x 4 twin
         design->TxtManningN->setText("0.013");
         design->TxtKeInlet->setText(" 0.45 ");
         design->TxtInletInvertElevation->setText("100.00");

@@ -116,7 +116,7 @@ TEST(ProjectFileRobustness, DamagedFilesAreSkippedOrReported) {
     for (const DamagedCase& c : DamagedFiles()) {
         ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(c.content);
         EXPECT_EQ(outcome.result, c.result) << c.name << ": " << outcome.error;
-        EXPECT_EQ(outcome.generalDesign.results.size(), 11u) << c.name;
+        EXPECT_EQ(outcome.generalDesign.resultRows.size(), 10u) << c.name;
         EXPECT_EQ(outcome.dropInlet.rcb.size(), 5u) << c.name;
         EXPECT_EQ(outcome.dropInlet.weirCalc.size(), 11u) << c.name;
     }
@@ -206,6 +206,8 @@ TEST(ProjectFileRobustness, EveryRecordASectionCannotApplyIsNamed) {
              {"\"GENERALDESIGNINFO271829\",10,5,\"9\"", "An index outside its boxes"},
              {"\"GENERALDESIGNINFO271829\",11,-1", ""},
              {"\"GENERALDESIGNINFO271829\",11,3", "A position outside its list"},
+             {"\"GENERALDESIGNINFO271829\",11,-2", "A position outside its list"},
+             {"\"GENERALDESIGNINFO271829\",12,-2", "An option outside its buttons"},
              {"\"GENERALDESIGNINFO271829\",13,\"9\"", "No such item"},
              {"\"NESCOURHOLEINFO620\",12,0,1,\"9\"", "No such item"},
              {"\"NESCOURHOLEINFO620\",4,2,1,\"9\"", "An index outside its boxes"},

@@ -1,9 +1,9 @@
-#include "project_file/ScourHoleRecords.h"
 #include "GoldenFiles.h"
 #include "ProjectFileFrame.h"
 #include "ProjectFileHarness.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
+#include "project_file/ScourHoleSection.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,8 @@
 #include <vector>
 
 using ProjectFileHarness::Result;
-using ScourHoleRecords::Data;
-using ScourHoleRecords::Item;
-using W = ProjectFileHarness::ScourHoleWindow;
+using Data = ScourHoleContents;
+using W = ScourHoleContents;
 
 namespace {
 
@@ -30,17 +29,21 @@ using Texts = std::array<std::string, 2>;
 // Compute whose span had a double quote in it.
 Data SmallDesign() {
     Data data;
-    data.texts[0] = {" 180 ",          "2",   "3", "15", "18", "3", "1.5", "1.47", "2.94",
-                     "Class B Riprap", "3.00"};
-    data.texts[1] = {"1,200", "2",    "3 \"ft\"",       "24",  "27", "3", "3",
-                     "0.96",  "1.93", "Class E Riprap", "2.00"};
+    data.inputs = {{{" 180 ", "2", "3"}, {"1,200", "2", "3 \"ft\""}}};
+    data.results[0] = {"3", "15", "1.5", "18", "1.47", "2.94", "Class B Riprap", "3.00"};
+    data.results[1] = {"3", "24", "3", "27", "0.96", "1.93", "Class E Riprap", "2.00"};
     return data;
 }
 
 std::string Written(const Data& data) {
     RecordWriter out;
-    ScourHoleRecords::Write(out, data);
+    SectionLayout::Write<ScourHoleSection>(out, data);
     return out.Output();
+}
+
+// Every text of the section, as a save writes them.
+std::string SectionText(const Data& data) {
+    return Written(data);
 }
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
@@ -51,8 +54,9 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 
 TEST(ScourHoleSection, WritesTheGoldenFileByteForByte) {
     ProjectFileFormat::SectionTable sections;
-    sections.Register(12,
-                      {[](RecordWriter& out) { ScourHoleRecords::Write(out, SmallDesign()); }, {}});
+    sections.Register(
+        12, {[](RecordWriter& out) { SectionLayout::Write<ScourHoleSection>(out, SmallDesign()); },
+             {}});
     EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("scour_hole_small.twl"));
 }
 
@@ -61,12 +65,12 @@ TEST(ScourHoleSection, GoldenFileReadsBackEveryControl) {
         ProjectFileHarness::Read(ReadGolden("scour_hole_small.twl"));
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
     const W& w = outcome.scourHole;
-    ASSERT_EQ(w.texts.size(), 11u);
-    EXPECT_EQ(w.texts.at(Item::DesignQ), Texts({"180", "1,200"}));
-    EXPECT_EQ(w.texts.at(Item::CulvertDiam), Texts({"3", "3 ''ft''"}));
-    EXPECT_EQ(w.texts.at(Item::CDim), Texts({"18", "27"}));
-    EXPECT_EQ(w.texts.at(Item::RecD50), Texts({"Class B Riprap", "Class E Riprap"}));
-    EXPECT_EQ(w.texts.at(Item::RecD), Texts({"3.00", "2.00"}));
+    EXPECT_EQ(Texts({w.inputs[0].designQ, w.inputs[1].designQ}), Texts({"180", "1,200"}));
+    EXPECT_EQ(Texts({w.inputs[0].culvertDiam, w.inputs[1].culvertDiam}), Texts({"3", "3 ''ft''"}));
+    EXPECT_EQ(Texts({w.results[0].cDim, w.results[1].cDim}), Texts({"18", "27"}));
+    EXPECT_EQ(Texts({w.results[0].recD50, w.results[1].recD50}),
+              Texts({"Class B Riprap", "Class E Riprap"}));
+    EXPECT_EQ(Texts({w.results[0].recD, w.results[1].recD}), Texts({"3.00", "2.00"}));
 }
 
 TEST(ScourHoleSection, AnEmptyWindowWritesAllTwentyTwoRecords) {
@@ -80,7 +84,7 @@ TEST(ScourHoleSection, AnEmptyWindowWritesAllTwentyTwoRecords) {
     EXPECT_EQ(written, expected);
     // Blank texts are stored empty.
     Data blanks;
-    blanks.texts[1][9] = "   ";
+    blanks.results[1].recD50 = "   ";
     EXPECT_EQ(Written(blanks), expected);
 }
 
@@ -93,21 +97,22 @@ TEST(ScourHoleSection, ReaderTakesIndexesZeroAndOneOnlyAndSkipsUnknownItems) {
     const std::vector<Case> cases = {
         {"records in any order", Marker + "19,1,1,\"2.00\"\r\n" + Marker + "4,0,1,\"100\"\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.texts.at(Item::RecD)[1], "2.00");
-             EXPECT_EQ(w.texts.at(Item::DesignQ)[0], "100");
+             EXPECT_EQ(w.results[1].recD, "2.00");
+             EXPECT_EQ(w.inputs[0].designQ, "100");
          }},
         {"indexes 2 and -1 are dropped",
          Marker + "4,2,1,\"x\"\r\n" + Marker + "4,-1,1,\"x\"\r\n" + Marker +
              "4,2147483647,1,\"x\"\r\n",
-         [](const W& w) { EXPECT_TRUE(w.texts.empty()); }},
+         [](const W& w) { EXPECT_EQ(SectionText(w), SectionText(W{})); }},
         {"the filler may be any integer", Marker + "16,1,7,\"0.96\"\r\n",
-         [](const W& w) { EXPECT_EQ(w.texts.at(Item::CalcD50)[1], "0.96"); }},
+         [](const W& w) { EXPECT_EQ(w.results[1].calcD50, "0.96"); }},
         {"item 12 and other unknown items read nothing more",
          Marker + "12,0,1,\"x\"\r\n" + Marker + "0\r\n" + Marker + "20\r\n" + Marker +
              "5,0,1,\"2\"\r\n",
          [](const W& w) {
-             ASSERT_EQ(w.texts.size(), 1u);
-             EXPECT_EQ(w.texts.at(Item::TailwaterDepth)[0], "2");
+             W expected;
+             expected.inputs[0].tailwaterDepth = "2";
+             EXPECT_EQ(SectionText(w), SectionText(expected));
          }},
     };
     for (const Case& c : cases) {
@@ -123,6 +128,6 @@ TEST(ScourHoleSection, ARecordOfTheWrongKindEndsTheRead) {
         ReadRecords(Marker + "4,0,1,\"180\"\r\n" + Marker + "5,\"zero\",1,\"2\"\r\n" + Marker +
                     "10,0,1,\"3\"\r\n");
     EXPECT_EQ(outcome.result, Result::Failed);
-    EXPECT_EQ(outcome.scourHole.texts.at(Item::DesignQ)[0], "180");
-    EXPECT_EQ(outcome.scourHole.texts.count(Item::CulvertDiam), 0u);
+    EXPECT_EQ(outcome.scourHole.inputs[0].designQ, "180");
+    EXPECT_EQ(outcome.scourHole.inputs[0].culvertDiam, "");
 }

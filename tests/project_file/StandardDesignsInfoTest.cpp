@@ -114,3 +114,22 @@ TEST_F(StandardDesignsInfo, ASelectionThatNamesNoRowIsDroppedAndReported) {
     EXPECT_EQ(w.GrdStaConcPipe->Rows(), 8);
     EXPECT_EQ(w.GrdStaConcPipe->TextMatrix(7, 0), ">>");
 }
+
+// Only a 1 ticks the multiple-barrel box: a 0 after it, in whatever order the
+// records stand, leaves it ticked, and the 0 is what a save would not write.
+TEST_F(StandardDesignsInfo, AZeroAfterAOneLeavesTheMultipleBarrelBoxTicked) {
+    const std::string marker = "\"VSHASTANDARDDESIGNINFO2379\",";
+    FrmVSHAStandardDesigns& w = *windows->standardDesigns;
+    for (const auto& [records, ticked] :
+         std::vector<std::pair<std::string, bool>>{{marker + "8,1\r\n" + marker + "8,0\r\n", true},
+                                                   {marker + "8,0\r\n" + marker + "8,1\r\n", true},
+                                                   {marker + "8,0\r\n", false}}) {
+        SCOPED_TRACE(records);
+        WriteBytes(Path("ticks.twl"), ProjectFile(records));
+        user.shown.clear();
+        Open(Path("ticks.twl"));
+        EXPECT_EQ(w.ChkIncludeMultipleBarrels->isChecked(), ticked);
+    }
+    // The last file holds the box as a save writes it: nothing is told.
+    EXPECT_TRUE(user.MessageTexts().empty());
+}

@@ -1,9 +1,9 @@
-#include "project_file/StandardDesignsRecords.h"
 #include "GoldenFiles.h"
 #include "ProjectFileFrame.h"
 #include "ProjectFileHarness.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
+#include "project_file/StandardDesignsSection.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@
 #include <vector>
 
 using ProjectFileHarness::Result;
-using StandardDesignsRecords::Box;
-using StandardDesignsRecords::Data;
+using Data = StandardDesignsContents;
 
 namespace {
 
@@ -57,7 +56,7 @@ Data SmallDesigns() {
 
 std::string Written(const Data& data) {
     RecordWriter out;
-    StandardDesignsRecords::Write(out, data);
+    SectionLayout::Write<StandardDesignsSection>(out, data);
     return out.Output();
 }
 
@@ -69,8 +68,10 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 
 TEST(StandardDesignsSection, WritesTheGoldenFileByteForByte) {
     ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        8, {[](RecordWriter& out) { StandardDesignsRecords::Write(out, SmallDesigns()); }, {}});
+    sections.Register(8, {[](RecordWriter& out) {
+                              SectionLayout::Write<StandardDesignsSection>(out, SmallDesigns());
+                          },
+                          {}});
     EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("standard_designs_small.twl"));
 }
 
@@ -79,21 +80,22 @@ TEST(StandardDesignsSection, GoldenFileReadsBackEveryControl) {
         ProjectFileHarness::Read(ReadGolden("standard_designs_small.twl"));
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
     const auto& w = outcome.standardDesigns;
-    EXPECT_EQ(w.boxes.at(Box::TotalQ), "250");
-    EXPECT_EQ(w.boxes.at(Box::HMax), "2.5");
-    EXPECT_EQ(w.boxes.at(Box::HMin), "0");
-    EXPECT_EQ(w.boxes.at(Box::InletInvertElev), "");
+    EXPECT_EQ(w.totalQ, "250");
+    EXPECT_EQ(w.hMax, "2.5");
+    EXPECT_EQ(w.hMin, "0");
+    EXPECT_EQ(w.inletInvertElev, "");
     EXPECT_TRUE(w.includeMultipleBarrels);
     // Column 0 is never stored: the mark comes back through the selection.
-    EXPECT_EQ(w.grids[0][1], Row({"", "Single", "48", "1.20", "1.30", "5.20", "105.20"}));
-    EXPECT_EQ(w.grids[0][2], Row({"", "4", "36", "0.10", "1.03", "3.10", "103.10"}));
-    EXPECT_EQ(w.grids[0][3], Row(7));
-    EXPECT_EQ(w.grids[0][4], Row({"", "", "", "", "", "", "x"}));
-    EXPECT_EQ(w.grids[1][1], Row({"", "None", "", "", "", "", ""}));
-    EXPECT_EQ(w.grids[2][1], Row(8));
-    EXPECT_EQ(w.grids[3][1], Row({"", "Twin", "73", "45", "-0.25", "0.95", "3.54", "103.54"}));
-    EXPECT_EQ(w.grids[4][1], Row({"", "Single", "60''", "45", "", "", "", ""}));
-    EXPECT_EQ(w.selections, (std::vector<std::array<int, 2>>{{1, 1}}));
+    EXPECT_EQ(w.Grid(1)[0], Row({"", "Single", "48", "1.20", "1.30", "5.20", "105.20"}));
+    EXPECT_EQ(w.Grid(1)[1], Row({"", "4", "36", "0.10", "1.03", "3.10", "103.10"}));
+    EXPECT_EQ(w.Grid(1)[2], Row(7));
+    EXPECT_EQ(w.Grid(1)[3], Row({"", "", "", "", "", "", "x"}));
+    EXPECT_EQ(w.Grid(2)[0], Row({"", "None", "", "", "", "", ""}));
+    EXPECT_EQ(w.Grid(3)[0], Row(8));
+    EXPECT_EQ(w.Grid(4)[0], Row({"", "Twin", "73", "45", "-0.25", "0.95", "3.54", "103.54"}));
+    EXPECT_EQ(w.Grid(5)[0], Row({"", "Single", "60''", "45", "", "", "", ""}));
+    EXPECT_EQ(w.selectedGrid, 1);
+    EXPECT_EQ(w.selectedRow, 1);
 }
 
 TEST(StandardDesignsSection, AFreshWindowWritesItsInputsBoxAndNoSelection) {
@@ -110,45 +112,53 @@ TEST(StandardDesignsSection, ReaderDropsCellsOutOfRangeAndGrowsGridsUpToTheCap) 
     struct Case {
         const char* name;
         std::string records;
-        std::function<void(const ProjectFileHarness::StandardDesignsWindow&)> check;
+        std::function<void(const Data&)> check;
     };
     const int cap = ProjectFileFormat::MaxGridRow;
-    using W = ProjectFileHarness::StandardDesignsWindow;
+    using W = Data;
     const std::vector<Case> cases = {
         {"a row below the last grows the grid to that row plus one",
          Marker + "6,9,7,\"104.00\"\r\n",
          [](const W& w) {
-             ASSERT_EQ(w.grids[2].size(), 10u);
-             EXPECT_EQ(w.grids[2][9][7], "104.00");
+             ASSERT_EQ(w.Grid(3).size(), 9u);
+             EXPECT_EQ(w.Grid(3)[8][7], "104.00");
          }},
         {"a row at the cap", Marker + "11," + std::to_string(cap) + ",1,\"x\"\r\n",
          [cap](const W& w) {
-             ASSERT_EQ(w.grids[4].size(), static_cast<size_t>(cap) + 1);
-             EXPECT_EQ(w.grids[4][cap][1], "x");
+             ASSERT_EQ(w.Grid(5).size(), static_cast<size_t>(cap));
+             EXPECT_EQ(w.Grid(5)[cap - 1][1], "x");
          }},
         {"column 0, the heading row, negative rows and columns past the last",
          Marker + "4,1,0,\">>\"\r\n" + Marker + "4,0,1,\"heading\"\r\n" + Marker +
              "5,-2,1,\"x\"\r\n" + Marker + "5,1,7,\"x\"\r\n" + Marker + "7,1,-1,\"x\"\r\n" +
              Marker + "7," + std::to_string(cap + 1) + ",1,\"x\"\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.grids[0][1][0], "");
-             EXPECT_EQ(w.grids[0][0][1], "");
-             for (const auto& grid : w.grids) {
-                 EXPECT_EQ(grid.size(), 5u);
-             }
+             EXPECT_EQ(w.grids, ProjectFileHarness::ClearedStandardDesigns().grids);
+         }},
+        // Read before its column is known to be outside, a row below the last
+        // would have grown the grid.
+        {"a column past the last in a row below the last grows nothing",
+         Marker + "4,9,7,\"x\"\r\n" + Marker + "6,9,0,\"x\"\r\n",
+         [](const W& w) {
+             EXPECT_EQ(w.grids, ProjectFileHarness::ClearedStandardDesigns().grids);
          }},
         {"the last column of an eight-column grid is kept", Marker + "6,1,7,\"103.00\"\r\n",
-         [](const W& w) { EXPECT_EQ(w.grids[2][1][7], "103.00"); }},
+         [](const W& w) { EXPECT_EQ(w.Grid(3)[0][7], "103.00"); }},
         {"only 1 ticks the multiple-barrel box, 0 and 2 leave it",
          Marker + "8,0\r\n" + Marker + "8,2\r\n",
          [](const W& w) { EXPECT_FALSE(w.includeMultipleBarrels); }},
-        {"selection pairs go to the window as stored, odd ones too",
+        {"0 and 2 leave the box ticked by a 1 before them",
+         Marker + "8,1\r\n" + Marker + "8,0\r\n" + Marker + "8,2\r\n",
+         [](const W& w) { EXPECT_TRUE(w.includeMultipleBarrels); }},
+        // The window takes the last, and drops a pair that names no design.
+        {"selection pairs are kept as stored, odd ones too",
          Marker + "10,0,0\r\n" + Marker + "10,3,-4\r\n" + Marker + "10,9,1\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.selections, (std::vector<std::array<int, 2>>{{0, 0}, {3, -4}, {9, 1}}));
+             EXPECT_EQ(w.selectedGrid, 9);
+             EXPECT_EQ(w.selectedRow, 1);
          }},
         {"an unknown item reads nothing more", Marker + "9,\"x\"\r\n" + Marker + "2,\"3.0\"\r\n",
-         [](const W& w) { EXPECT_EQ(w.boxes.at(Box::HMax), "3.0"); }},
+         [](const W& w) { EXPECT_EQ(w.hMax, "3.0"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,5 +173,5 @@ TEST(StandardDesignsSection, AFaultEndsTheWholeRead) {
         ReadRecords(Marker + "4,1,one,\"Single\"\r\n" + Marker + "1,\"never read\"\r\n");
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_EQ(outcome.error, "Type mismatch (line 4, section VSHASTANDARDDESIGNINFO2379, item 4)");
-    EXPECT_EQ(outcome.standardDesigns.boxes.count(Box::TotalQ), 0u);
+    EXPECT_EQ(outcome.standardDesigns.totalQ, "");
 }

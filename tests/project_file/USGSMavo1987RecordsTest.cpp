@@ -1,17 +1,19 @@
-#include "project_file/USGSMavo1987Records.h"
 #include "GoldenFiles.h"
 #include "HydrologyRecordsTestSupport.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
+#include "project_file/USGSMavo1987Section.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+using HydrologyRecordsTest::DrainageAreas;
+using HydrologyRecordsTest::Qs;
 using HydrologyRecordsTest::ReadRecords;
 using ProjectFileHarness::Result;
-using USGSMavo1987Records::Data;
+using Data = Mavo1987Contents;
 
 namespace {
 
@@ -22,15 +24,15 @@ const std::string Marker = "\"[USGSMAVO1987DAQ]\",";
 // rows of which the second is blank.
 Data SmallMavo() {
     Data data;
-    data.drainageAreas = {"10", "", " 2.5 ", "4 \"sq mi\"", ""};
+    data.regionDA = {"10", "", " 2.5 ", "4 \"sq mi\"", ""};
     data.totalDA = "16.5";
-    data.qs = {"1,020", "", "2,340"};
+    data.results = {{"", "1,020"}, {"", ""}, {"", "2,340"}};
     return data;
 }
 
 std::string Written(const Data& data) {
     RecordWriter out;
-    USGSMavo1987Records::Write(out, data);
+    SectionLayout::Write<USGSMavo1987Section>(out, data);
     return out.Output();
 }
 
@@ -39,7 +41,8 @@ std::string Written(const Data& data) {
 TEST(USGSMavo1987Section, WritesTheGoldenFileByteForByte) {
     ProjectFileFormat::SectionTable sections;
     sections.Register(
-        4, {[](RecordWriter& out) { USGSMavo1987Records::Write(out, SmallMavo()); }, {}});
+        4, {[](RecordWriter& out) { SectionLayout::Write<USGSMavo1987Section>(out, SmallMavo()); },
+            {}});
     EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("usgs_mavo_1987_small.twl"));
 }
 
@@ -62,17 +65,22 @@ TEST(USGSMavo1987Section, TextsAreTrimmedAndEscapedAndReadBackWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Data data;
-        data.drainageAreas = {c.typed};
+        data.regionDA = {c.typed, c.typed, c.typed, c.typed, c.typed};
         data.totalDA = c.typed;
-        data.qs = {c.typed};
+        data.results = {{"", c.typed}};
         const std::string out = Written(data);
         const std::string field = "\"" + c.stored + "\"\r\n";
-        EXPECT_EQ(out, Marker + "0,1," + field + Marker + "0,2," + field + Marker + "1,1," + field);
+        std::string expected;
+        for (const char* index : {"1", "2", "3", "4", "5", "6"}) {
+            expected += Marker + "0," + index + "," + field;
+        }
+        EXPECT_EQ(out, expected + Marker + "1,1," + field);
         ProjectFileHarness::Outcome back = ReadRecords(out + Marker + "1,6,\"after\"\r\n");
         ASSERT_EQ(back.result, Result::Complete) << back.error;
-        EXPECT_EQ(back.mavo1987.drainageAreas[0], c.stored);
-        EXPECT_EQ(back.mavo1987.qs[1], c.stored);
-        EXPECT_EQ(back.mavo1987.qs[6], "after");
+        EXPECT_EQ(back.mavo1987.regionDA[0], c.stored);
+        EXPECT_EQ(back.mavo1987.totalDA, c.stored);
+        EXPECT_EQ(Qs(back.mavo1987)[0], c.stored);
+        EXPECT_EQ(Qs(back.mavo1987)[5], "after");
     }
 }
 
@@ -81,13 +89,13 @@ TEST(USGSMavo1987Section, GoldenFileReadsBackEveryControl) {
         ProjectFileHarness::Read(ReadGolden("usgs_mavo_1987_small.twl"));
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
     const auto& w = outcome.mavo1987;
-    EXPECT_EQ(w.drainageAreas, (std::vector<std::string>{"10", "", "2.5", "4 ''sq mi''", ""}));
+    EXPECT_EQ(DrainageAreas(w), (std::vector<std::string>{"10", "", "2.5", "4 ''sq mi''", ""}));
     EXPECT_EQ(w.totalDA, "16.5");
-    EXPECT_EQ(w.qs, (std::vector<std::string>{"", "1,020", "", "2,340", "", "", ""}));
+    EXPECT_EQ(Qs(w), (std::vector<std::string>{"1,020", "", "2,340", "", "", ""}));
 }
 
 TEST(USGSMavo1987Section, ReaderTakesGroupIndexAndTextThenDropsWhatIsOutOfRange) {
-    using W = ProjectFileHarness::Mavo1987Window;
+    using W = Data;
     struct Case {
         const char* name;
         std::string records;
@@ -98,18 +106,18 @@ TEST(USGSMavo1987Section, ReaderTakesGroupIndexAndTextThenDropsWhatIsOutOfRange)
          Marker + "0,6,\"16\"\r\n" + Marker + "0,7,\"99\"\r\n",
          [](const W& w) {
              EXPECT_EQ(w.totalDA, "16");
-             EXPECT_EQ(w.drainageAreas, std::vector<std::string>(5));
+             EXPECT_EQ(DrainageAreas(w), std::vector<std::string>(5));
          }},
         {"discharge rows 0 and 7 are dropped, 6 is the last",
          Marker + "1,0,\"1\"\r\n" + Marker + "1,7,\"2\"\r\n" + Marker + "1,6,\"3\"\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.qs, (std::vector<std::string>{"", "", "", "", "", "", "3"}));
+             EXPECT_EQ(Qs(w), (std::vector<std::string>{"", "", "", "", "", "3"}));
          }},
         // Its text is the marker unquoted: read as a fourth field it would
         // start a record whose group is no number, and end the read.
         {"group 2 reads all three fields and the next record is read normally",
          Marker + "2,1,[USGSMAVO1987DAQ]\r\n" + Marker + "0,1,\"5\"\r\n",
-         [](const W& w) { EXPECT_EQ(w.drainageAreas[0], "5"); }},
+         [](const W& w) { EXPECT_EQ(w.regionDA[0], "5"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +133,6 @@ TEST(USGSMavo1987Section, AFaultInARecordEndsTheWholeRead) {
     ProjectFileHarness::Outcome outcome = ReadRecords(
         Marker + "0,1,\"5\"\r\n" + Marker + "0,\"x\",\"6\"\r\n" + Marker + "0,2,\"7\"\r\n");
     EXPECT_EQ(outcome.result, Result::Failed);
-    EXPECT_EQ(outcome.mavo1987.drainageAreas[0], "5");
-    EXPECT_EQ(outcome.mavo1987.drainageAreas[1], "");
+    EXPECT_EQ(outcome.mavo1987.regionDA[0], "5");
+    EXPECT_EQ(outcome.mavo1987.regionDA[1], "");
 }

@@ -1,17 +1,19 @@
-#include "project_file/USGSRunoffRecords.h"
 #include "GoldenFiles.h"
 #include "HydrologyRecordsTestSupport.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
+#include "project_file/USGSRunoffSection.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+using HydrologyRecordsTest::DrainageAreas;
+using HydrologyRecordsTest::Qs;
 using HydrologyRecordsTest::ReadRecords;
 using ProjectFileHarness::Result;
-using USGSRunoffRecords::Data;
+using Data = USGSRegressionContents;
 
 namespace {
 
@@ -22,19 +24,26 @@ const std::string Marker = "\"USGSRUNOFFINFO847338\",";
 // discharge rows of which the second is blank.
 Data SmallRegression() {
     Data data;
-    data.drainageAreas = {"12.5", "", " 3 "};
-    data.watershedChars = {"25.4", "0"};
-    data.qs = {"1,234", "", "5,678"};
+    data.regionDA = {"12.5", "", " 3 "};
+    data.mainChannelSlope = "25.4";
+    data.orlenLobeArea = "0";
+    data.results = {{"", "1,234"}, {"", ""}, {"", "5,678"}};
     data.totalDA = "15.5";
     return data;
+}
+
+std::vector<std::string> WatershedChars(const Data& data) {
+    return {data.mainChannelSlope, data.orlenLobeArea};
 }
 
 } // namespace
 
 TEST(USGSRunoffSection, WritesTheGoldenFileByteForByte) {
     ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        3, {[](RecordWriter& out) { USGSRunoffRecords::Write(out, SmallRegression()); }, {}});
+    sections.Register(3, {[](RecordWriter& out) {
+                              SectionLayout::Write<USGSRunoffSection>(out, SmallRegression());
+                          },
+                          {}});
     EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("usgs_yuld_2001_small.twl"));
 }
 
@@ -43,14 +52,14 @@ TEST(USGSRunoffSection, GoldenFileReadsBackEveryControl) {
         ProjectFileHarness::Read(ReadGolden("usgs_yuld_2001_small.twl"));
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
     const auto& w = outcome.usgsRegression;
-    EXPECT_EQ(w.drainageAreas, (std::vector<std::string>{"12.5", "", "3"}));
-    EXPECT_EQ(w.watershedChars, (std::vector<std::string>{"25.4", "0"}));
-    EXPECT_EQ(w.qs, (std::vector<std::string>{"", "1,234", "", "5,678", "", "", "", "", ""}));
+    EXPECT_EQ(DrainageAreas(w), (std::vector<std::string>{"12.5", "", "3"}));
+    EXPECT_EQ(WatershedChars(w), (std::vector<std::string>{"25.4", "0"}));
+    EXPECT_EQ(Qs(w), (std::vector<std::string>{"1,234", "", "5,678", "", "", "", "", ""}));
     EXPECT_EQ(w.totalDA, "15.5");
 }
 
 TEST(USGSRunoffSection, ReaderDropsWhatIsOutOfRangeAndReadsOn) {
-    using W = ProjectFileHarness::USGSRegressionWindow;
+    using W = Data;
     struct Case {
         const char* name;
         std::string records;
@@ -61,15 +70,14 @@ TEST(USGSRunoffSection, ReaderDropsWhatIsOutOfRangeAndReadsOn) {
         {"area index 7 and -1, watershed index 2 are dropped",
          Marker + "1,7,\"1\"\r\n" + Marker + "1,-1,\"1\"\r\n" + Marker + "2,2,\"1\"\r\n" + total,
          [](const W& w) {
-             EXPECT_EQ(w.drainageAreas, std::vector<std::string>(3));
-             EXPECT_EQ(w.watershedChars, std::vector<std::string>(2));
+             EXPECT_EQ(DrainageAreas(w), std::vector<std::string>(3));
+             EXPECT_EQ(WatershedChars(w), std::vector<std::string>(2));
              EXPECT_EQ(w.totalDA, "7");
          }},
         {"row 9 is dropped without growing the grid; row 8 is the last",
          Marker + "3,9,\"1\"\r\n" + Marker + "3,8,\"2\"\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.qs.size(), 9u);
-             EXPECT_EQ(w.qs[8], "2");
+             EXPECT_EQ(Qs(w), (std::vector<std::string>{"", "", "", "", "", "", "", "2"}));
          }},
         {"item 5 reads nothing more", Marker + "5," + total,
          [](const W& w) { EXPECT_EQ(w.totalDA, "7"); }},

@@ -205,3 +205,36 @@ TEST_F(RiprapBasinWindow, ClearAllDataLeavesTheFirstTypeAndNoResults) {
     EXPECT_EQ(c.designQ, "");
     EXPECT_EQ(c.resultNames[Hec14RiprapResults::FroudeNumber], "Froude Number");
 }
+
+// What a project file holds comes back with its results, though the inputs
+// beside them would compute others: Show recomputes and clears nothing, fits
+// the value column to the values without the room a Compute adds, and the
+// next edit clears the results as ever.
+TEST_F(RiprapBasinWindow, ShowPutsBackResultsBesideTheInputsAsTheyStand) {
+    TypeCulvert(Box, "150", "1.5");
+    Compute();
+    ASSERT_TRUE(user.MessageTexts().empty()) << user.MessageTexts()[0].toStdString();
+    const double computedWidth = window->fgResults->ColWidthTwips(1);
+    Hec14RiprapContents contents = window->Contents();
+    contents.designQ = "75";
+    contents.channelBottomElevation = "98";
+    contents.culvert.keInlet = " 0.7";
+
+    window->ClearAllData();
+    window->Show(contents);
+    const Hec14RiprapContents shown = window->Contents();
+    EXPECT_EQ(shown.resultValues, contents.resultValues);
+    EXPECT_EQ(shown.w, contents.w);
+    EXPECT_EQ(shown.d50, contents.d50);
+    EXPECT_EQ(shown.recommendedD50, contents.recommendedD50);
+    EXPECT_EQ(shown.recommendedBasin, contents.recommendedBasin);
+    EXPECT_EQ(shown.designQ, "75");
+    EXPECT_EQ(shown.channelBottomElevation, "98");
+    EXPECT_EQ(shown.culvert.culvertTypeID, 12);
+    EXPECT_EQ(shown.culvert.keInlet, " 0.7");
+    // One pixel either way: twips are shown in whole pixels.
+    EXPECT_NEAR(window->fgResults->ColWidthTwips(1), computedWidth - 200, 15);
+
+    window->txtDesignQ->setText("150");
+    EXPECT_TRUE(ResultsEmpty());
+}

@@ -243,6 +243,68 @@ TEST_F(StandardDesignsWindow, SelectionPairsThatNameNoRowSelectNothing) {
     EXPECT_EQ(Cell(RCBox, 4, 0), ">>");
 }
 
+// What a project file holds comes back as it was saved: the grids at the
+// rows they had, beside the inputs that every changed input would have
+// cleared them for, and the selection marked in its row, column 0 being the
+// selection's alone. Nothing is computed.
+TEST_F(StandardDesignsWindow, ShowPutsBackTheInputsTheGridsAndTheSelection) {
+    Type("54", "-3", "0.5", "100", true);
+    window->CmdCompute->click();
+    Click(ConcretePipe, 1, 0);
+    ASSERT_TRUE(RowIsRed(*window->GrdStaConcPipe, 1));
+
+    StandardDesignsContents saved;
+    saved.totalQ = " 250 ";
+    saved.hMax = "2.5";
+    saved.hMin = "0";
+    saved.inletInvertElev = "";
+    saved.includeMultipleBarrels = true;
+    for (int g = 1; g <= NumGrids; ++g) {
+        saved.grids[static_cast<size_t>(g - 1)].assign(
+            4, std::vector<std::string>(static_cast<size_t>(TableOf(g).columns)));
+    }
+    auto& boxes = saved.grids[RCBox - 1];
+    boxes.resize(8, std::vector<std::string>(8));
+    boxes[5] = {"", "Twin", "6", "4", "1.10", "0.28", "1.12", "101.12"};
+    boxes[0] = {">>", "Single", "8", "", "", "", "", "  "};
+    saved.selectedGrid = RCBox;
+    saved.selectedRow = 6;
+
+    window->Show(saved);
+
+    const StandardDesignsContents shown = window->Contents();
+    EXPECT_EQ(shown.totalQ, " 250 ");
+    EXPECT_EQ(shown.hMax + "|" + shown.hMin + "|" + shown.inletInvertElev, "2.5|0|");
+    EXPECT_TRUE(shown.includeMultipleBarrels);
+    EXPECT_EQ(window->GrdStandardRCBox->Rows(), 9);
+    for (int g : {ConcretePipe, CorrMetalPipe, RCArchPipe, SteelPipeArch}) {
+        EXPECT_EQ(window->Grid(g)->Rows(), MinGridRows);
+        EXPECT_FALSE(AnyRed(*window->Grid(g)));
+    }
+    EXPECT_EQ(shown.Grid(ConcretePipe), saved.Grid(ConcretePipe));
+    EXPECT_EQ(Row(*window->GrdStandardRCBox, 6),
+              QStringList({">>", "Twin", "6", "4", "1.10", "0.28", "1.12", "101.12"}));
+    EXPECT_TRUE(RowIsRed(*window->GrdStandardRCBox, 6));
+    EXPECT_EQ(Row(*window->GrdStandardRCBox, 1),
+              QStringList({"", "Single", "8", "", "", "", "", "  "}));
+    EXPECT_EQ(shown.selectedGrid, RCBox);
+    EXPECT_EQ(shown.selectedRow, 6);
+
+    // A selection below its grid's rows names no design.
+    saved.selectedRow = 9;
+    window->Show(saved);
+    EXPECT_EQ(window->Contents().selectedGrid, 0);
+    EXPECT_FALSE(AnyRed(*window->GrdStandardRCBox));
+    EXPECT_EQ(Cell(RCBox, 6, 0), "");
+
+    // Shown, the inputs react to the user as ever.
+    saved.selectedRow = 6;
+    window->Show(saved);
+    window->TxtHMax->setText("3");
+    EXPECT_EQ(window->GrdStandardRCBox->Rows(), MinGridRows);
+    EXPECT_EQ(window->Contents().selectedGrid, 0);
+}
+
 TEST_F(StandardDesignsWindow, ClearAllDataEmptiesEveryInputAndGrid) {
     Type("54", "-3", "0.5", "100", true);
     window->CmdCompute->click();

@@ -1,0 +1,415 @@
+#pragma once
+
+#include "project_file/FieldReader.h"
+#include "project_file/RecordWriter.h"
+#include "project_file/SkippedRecord.h"
+#include "project_file/Tools.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// A section's records are described once, by one function that names each of
+// them in the order a save writes them, with the member of the section's data
+// (the window's contents) that each field holds:
+//
+//     template <class Records, class Contents>
+//     void Describe(Records& r, Contents& c) {
+//         r.Text({1}, c.fileNumber);
+//         r.Text({10, i}, c.userSizes[i], Presence::NotBlank);
+//     }
+//
+// A save runs the description with a Writer over the window's contents; Open
+// runs it with a Reader over the contents being read, which finds among the
+// records described the one it has in hand and reads its fields into their
+// members. Item numbers, places and members are thus stated once, for both.
+namespace SectionLayout {
+
+// Where a record stands in its section: its item, and for an element of a
+// control array its index; some sections write an integer after the index
+// that carries nothing.
+struct Place {
+    static constexpr int NoIndex = -1;
+    int item;
+    int index = NoIndex;
+    bool filler = false;
+    // What a record of this item whose index names no element is skipped as.
+    SkippedRecord::Kind outside = SkippedRecord::OutsideBoxes;
+};
+
+// How a text is stored and read back.
+enum class TextForm {
+    Stored,       // trimmed and escaped; read back as the file holds it
+    LeadingBlank, // stored so, read back with the blank the window puts in front
+    Unchanged,    // neither trimmed nor escaped
+    Escaped       // escaped, not trimmed: only a text of blanks loses them
+};
+
+// Whether a save writes the record when its text is blank.
+enum class Presence { Always, NotBlank };
+
+// The integer values a choice takes: from 0 to `count` - 1. A record holding
+// `none` (the writers' mark for no choice, where they have one) leaves the
+// choice as it is; any other value outside is skipped as `outside`.
+struct Choices {
+    int count;
+    SkippedRecord::Kind outside;
+    std::optional<int> none = std::nullopt;
+};
+
+// How a flag's record is read: 1 sets it and 0 clears it, or (a box that
+// only a 1 ticks) 1 sets it and 0 leaves it as it stands.
+enum class FlagForm { SetsAndClears, OnlySets };
+
+// The designs a selection record may name: a grid number from 1 to `grids`
+// and a row from 1 to `lastRow`, or the pair 0, 0 for none.
+struct Designs {
+    int grids;
+    int lastRow;
+};
+
+// A grid's records: one for each cell (or, for a column, each row) of the
+// data, whose rows stand in the file from `firstRow` on and whose columns
+// from `firstColumn` on. A grid that grows takes rows up to `lastRow`, each
+// `columns` wide; one that does not keeps the rows its data has.
+struct Grid {
+    int firstRow = 1;
+    int firstColumn = 0;
+    Presence presence = Presence::NotBlank;
+    int lastRow = Fixed; // the highest row a record may add
+    int columns = 0;     // the width of a row added
+    static constexpr int Fixed = -1;
+};
+
+// The column a grid of texts, one per row, is written as.
+inline constexpr size_t WholeRow = static_cast<size_t>(-1);
+
+// The text that a row of a column record holds: the row itself, where it is
+// one text, or its cell in `column`.
+template <class Row> auto& TextIn(Row& row, size_t column) {
+    if constexpr (std::is_convertible_v<Row&, const std::string&>) {
+        return row;
+    } else {
+        return row[column];
+    }
+}
+
+// Runs a description to write each record it names.
+class Writer {
+public:
+    Writer(RecordWriter& out, std::string_view marker) : out_(out), marker_(marker) {}
+
+    void Text(const Place& place, const std::string& text, TextForm form = TextForm::Stored,
+              Presence presence = Presence::Always) {
+        if (presence == Presence::NotBlank && Tools::TrimBlanks(text).empty()) {
+            return;
+        }
+        Begin(place).Text(StoredForm(text, form)).EndRecord();
+    }
+    template <class... More>
+    void Texts(const Place& place, const std::string& first, const More&... more) {
+        RecordWriter& out = Begin(place);
+        out.Text(Tools::StoredText(first));
+        (out.Text(Tools::StoredText(more)), ...);
+        out.EndRecord();
+    }
+    void Choice(const Place& place, int value, const Choices&) {
+        Begin(place).Integer(value).EndRecord();
+    }
+    void Flag(const Place& place, bool value, FlagForm = FlagForm::SetsAndClears) {
+        Begin(place).Integer(value ? 1 : 0).EndRecord();
+    }
+    // marker, item, grid number, row
+    void Selection(const Place& place, int grid, int row, const Designs&) {
+        Begin(place).Integer(grid).Integer(row).EndRecord();
+    }
+    // A record shape of one section's own: `write` is given `record()`, which
+    // begins a record of `item` for it to go on with.
+    template <class Read, class Write> void Custom(int item, const Read&, const Write& write) {
+        write([this, item]() -> RecordWriter& { return Begin({item}); });
+    }
+    // What the read of a record notes writes nothing.
+    void Noted(int, bool) {}
+    // marker, item, row, column, text
+    template <class Rows> void Cells(int item, const Rows& rows, const Grid& grid) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = static_cast<size_t>(grid.firstColumn); c < rows[r].size(); ++c) {
+                if (Writes(rows[r][c], grid)) {
+                    Begin({item, grid.firstRow + static_cast<int>(r)})
+                        .Integer(static_cast<int>(c))
+                        .Text(Tools::StoredText(rows[r][c]))
+                        .EndRecord();
+                }
+            }
+        }
+    }
+    // marker, item, row, text: each row's text, or the text in `column` of
+    // each row of cells
+    template <class Rows> void Column(int item, const Rows& rows, const Grid& grid) {
+        Column(item, rows, grid, WholeRow);
+    }
+    template <class Rows> void Column(int item, const Rows& rows, const Grid& grid, size_t column) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const std::string& text = TextIn(rows[r], column);
+            if (Writes(text, grid)) {
+                Begin({item, grid.firstRow + static_cast<int>(r)})
+                    .Text(Tools::StoredText(text))
+                    .EndRecord();
+            }
+        }
+    }
+
+private:
+    static bool Writes(const std::string& text, const Grid& grid) {
+        return grid.presence == Presence::Always || !Tools::TrimBlanks(text).empty();
+    }
+    static std::string StoredForm(const std::string& text, TextForm form) {
+        switch (form) {
+        case TextForm::Unchanged:
+            return text;
+        case TextForm::Escaped:
+            return Tools::ReplaceDoubleQuotes(text);
+        case TextForm::Stored:
+        case TextForm::LeadingBlank:
+            break;
+        }
+        return Tools::StoredText(text);
+    }
+    RecordWriter& Begin(const Place& place) {
+        out_.Text(marker_).Integer(place.item);
+        if (place.index != Place::NoIndex) {
+            out_.Integer(place.index);
+        }
+        if (place.filler) {
+            out_.Integer(1);
+        }
+        return out_;
+    }
+
+    RecordWriter& out_;
+    std::string_view marker_;
+};
+
+// Runs a description to read the one record whose item number it is given,
+// its marker and item read already, into the member the description binds to
+// it. The record's fields are read by the layout of the first record of its
+// item; what names no record (an unknown item, an index outside its control
+// array, a choice outside its list) is skipped as SkippedRecord says.
+//
+// In a section whose records all have one layout (`OneLayout`, as the USGS
+// 1987 section's group, index and text), a record of an item that names
+// nothing is read whole all the same, by the layout of the first record
+// described, and skipped as that record's place says.
+class Reader {
+public:
+    Reader(FieldReader& in, int item, bool oneLayout = false)
+        : in_(in), item_(item), oneLayout_(oneLayout) {}
+
+    void Text(const Place& place, std::string& text, TextForm form = TextForm::Stored,
+              Presence = Presence::Always) {
+        if (!Takes(place, [&] { texts_[0] = in_.ReadText(); })) {
+            return;
+        }
+        text = form == TextForm::LeadingBlank ? " " + texts_[0] : std::move(texts_[0]);
+    }
+    template <class... More> void Texts(const Place& place, std::string& first, More&... more) {
+        static_assert(sizeof...(More) < MaxTexts);
+        if (!Takes(place, [&] {
+                for (size_t i = 0; i <= sizeof...(More); ++i) {
+                    texts_[i] = in_.ReadText();
+                }
+            })) {
+            return;
+        }
+        size_t i = 0;
+        first = std::move(texts_[i++]);
+        ((more = std::move(texts_[i++])), ...);
+    }
+    void Choice(const Place& place, int& value, const Choices& choices) {
+        if (!Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
+            return;
+        }
+        if (integer_ >= 0 && integer_ < choices.count) {
+            value = integer_;
+        } else if (integer_ != choices.none) {
+            SkippedRecord::Skip(choices.outside);
+        }
+    }
+    // An option of two, 0 false and 1 true.
+    void Choice(const Place& place, bool& value, const Choices& choices) {
+        int option = value ? 1 : 0;
+        Choice(place, option, choices);
+        value = option == 1;
+    }
+    // A flag other than 0 or 1 is taken as "not 1", then skipped.
+    void Flag(const Place& place, bool& value, FlagForm form = FlagForm::SetsAndClears) {
+        if (Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
+            if (integer_ == 1 || form == FlagForm::SetsAndClears) {
+                value = integer_ == 1;
+            }
+            SkippedRecord::CheckFlag(integer_);
+        }
+    }
+    // The pair is kept as read, for the window to mark once its grid holds
+    // the row (a later record may grow the grid to it); a pair that can name
+    // no design is skipped after that.
+    void Selection(const Place& place, int& grid, int& row, const Designs& designs) {
+        if (!Takes(place, [&] {
+                integer_ = in_.ReadInteger();
+                row_ = in_.ReadInteger();
+            })) {
+            return;
+        }
+        grid = integer_;
+        row = row_;
+        const bool none = grid == 0 && row == 0;
+        if (!none && (grid < 1 || grid > designs.grids || row < 1 || row > designs.lastRow)) {
+            SkippedRecord::Skip(SkippedRecord::NoSuchDesign);
+        }
+    }
+
+    template <class Rows> void Cells(int item, Rows& rows, const Grid& grid) {
+        if (!TakesItem(item)) {
+            return;
+        }
+        const int row = in_.ReadInteger();
+        const int column = in_.ReadInteger();
+        std::string text = in_.ReadText();
+        // A cell outside the columns grows no row.
+        if (column < grid.firstColumn || (grid.columns > 0 && column >= grid.columns)) {
+            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+        }
+        auto& cells = RowAt(rows, row, grid);
+        if (column >= static_cast<int>(cells.size())) {
+            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+        }
+        cells[static_cast<size_t>(column)] = std::move(text);
+    }
+    template <class Rows> void Column(int item, Rows& rows, const Grid& grid) {
+        Column(item, rows, grid, WholeRow);
+    }
+    template <class Rows> void Column(int item, Rows& rows, const Grid& grid, size_t column) {
+        if (!TakesItem(item)) {
+            return;
+        }
+        const int row = in_.ReadInteger();
+        std::string text = in_.ReadText();
+        TextIn(RowAt(rows, row, grid), column) = std::move(text);
+    }
+
+    // A record shape of one section's own: `read` is given the reader to
+    // read the rest of a record of `item`, its marker and item read already.
+    template <class Read, class Write> void Custom(int item, const Read& read, const Write&) {
+        if (TakesItem(item)) {
+            read(in_);
+        }
+    }
+    // Sets `noted` when the record read is one of `item`.
+    void Noted(int item, bool& noted) const {
+        if (taken_ && item == item_) {
+            noted = true;
+        }
+    }
+
+    // After the description: the record named nothing it describes.
+    void Finish() const {
+        if (!taken_) {
+            SkippedRecord::Skip(read_ ? outside_ : SkippedRecord::UnknownItem);
+        }
+    }
+
+private:
+    static constexpr size_t MaxTexts = 4;
+
+    // Whether the record in hand is the one at `place`; the first place of its
+    // item reads the record's fields, by `readValue` after its place.
+    template <class ReadValue> bool Takes(const Place& place, ReadValue readValue) {
+        if (taken_ || (place.item != item_ && (read_ || !oneLayout_))) {
+            return false;
+        }
+        if (!read_) {
+            read_ = true;
+            outside_ = place.outside;
+            if (place.index != Place::NoIndex) {
+                index_ = in_.ReadInteger();
+            }
+            if (place.filler) {
+                in_.ReadInteger();
+            }
+            readValue();
+        }
+        taken_ = place.item == item_ && place.index == index_;
+        return taken_;
+    }
+
+    // Whether the record in hand is of the grid of `item`, whose records the
+    // grid reads whole.
+    bool TakesItem(int item) {
+        if (taken_ || item != item_) {
+            return false;
+        }
+        read_ = taken_ = true;
+        return true;
+    }
+
+    // Row `row` of the grid, added where the grid grows to it.
+    template <class Rows> static auto& RowAt(Rows& rows, int row, const Grid& grid) {
+        const int last = grid.firstRow + static_cast<int>(rows.size()) - 1;
+        if (row < grid.firstRow || (row > last && row > grid.lastRow)) {
+            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+        }
+        const size_t r = static_cast<size_t>(row - grid.firstRow);
+        if constexpr (requires { rows.resize(r + 1); }) {
+            if (r >= rows.size()) {
+                Grow(rows, r + 1, grid);
+            }
+        }
+        return rows[r];
+    }
+    template <class Rows> static void Grow(Rows& rows, size_t size, const Grid& grid) {
+        using Row = typename Rows::value_type;
+        if constexpr (!std::is_same_v<Row, std::string> && requires(Row row) { row.resize(0); }) {
+            rows.resize(size, Row(static_cast<size_t>(grid.columns)));
+        } else {
+            rows.resize(size);
+        }
+    }
+
+    FieldReader& in_;
+    int item_;
+    bool oneLayout_;
+    bool read_ = false;
+    bool taken_ = false;
+    int index_ = Place::NoIndex;
+    SkippedRecord::Kind outside_ = SkippedRecord::UnknownItem;
+    std::string texts_[MaxTexts];
+    int integer_ = 0;
+    int row_ = 0; // a selection's, after its grid number in integer_
+};
+
+// A section: its marker, its data and the one description of its records, as
+//
+//     struct ScourHoleSection {
+//         using Contents = ScourHoleContents;
+//         static constexpr std::string_view Marker = ...;
+//         template <class Records, class C> static void Describe(Records& r, C& c);
+//     };
+template <class Section> void Write(RecordWriter& out, const typename Section::Contents& contents) {
+    Writer writer(out, Section::Marker);
+    Section::Describe(writer, contents);
+}
+
+// Whether every record of the section has one layout, whatever its item.
+template <class Section> constexpr bool OneLayout = requires {
+    requires Section::OneLayout;
+};
+
+// Reads the rest of one record after its marker into `contents`.
+template <class Section> void ReadRecord(FieldReader& in, typename Section::Contents& contents) {
+    Reader reader(in, in.ReadInteger(), OneLayout<Section>);
+    Section::Describe(reader, contents);
+    reader.Finish();
+}
+
+} // namespace SectionLayout
