@@ -95,21 +95,26 @@ enum class HeaderCheck {
     NotProjectFile,
     MetricUnits,  // the units line of the metric edition
     UnknownUnits, // a units line of neither edition
-    Incomplete    // the file holds its first lines at most
+    // The units glued to the signature's closing quote, no comma or line end
+    // between them: the file's fields cannot be told apart.
+    Unseparated,
+    Incomplete // the file holds its first lines at most, or ends inside its version line
 };
 
 // Reads the header, each line on its own, known by what it holds: the
 // signature line, whose first field holds the signature anywhere in any
 // letter case, then the units, in a later field of the signature line or in
 // the next line's first field, holding the units word so, then, where it
-// stands next, the version word and its number, which the read does not use.
-// A byte-order mark before the signature line, and blank fields and empty
-// lines, hold nothing. A version missing or short loses nothing: the records
-// begin where the read finds them, at the first marker on the rest of the
-// header's last line or at the next line. A file that holds nothing after its
-// header is found here, before anything is read into the windows. A
-// signature line written again is left in front of the records, for the read
-// to name. `in` is left where the records begin.
+// stands next, the version word and its number (after it on its line, or
+// first on the next line where the word ends its own), which the read does
+// not use. A byte-order mark before the signature line, and blank fields and
+// empty lines, hold nothing. A version missing or short loses nothing: the
+// records begin where the read finds them, at the first marker on the rest of
+// the header's last line or at the next line; other fields on the header's
+// lines are strays, which the read names. A file that holds nothing after its
+// header, or ends inside its version line, is found here, before anything is
+// read into the windows. A signature line written again is left in front of
+// the records, for the read to name. `in` is left where the records begin.
 HeaderCheck CheckHeader(FieldReader& in);
 
 // What a read could not use, or a save would not write back as the file holds
