@@ -78,14 +78,9 @@ public:
         return std::nullopt;
     }
 
-    // Whether more fields stand on that line.
-    bool OnLine() const { return in_.OnLine(); }
-
-    // Passes the next field on that line, blank or not, if there is one.
-    void PassField() {
-        if (in_.OnLine()) {
-            in_.NextField();
-        }
+    // The next field on that line, blank or not; none past its end.
+    std::optional<FileField> FieldOnLine() {
+        return in_.OnLine() ? std::optional<FileField>(in_.NextField()) : std::nullopt;
     }
 
 private:
@@ -177,7 +172,7 @@ private:
         if (const HeaderCheck check = UnitsCheck(units->value); check != HeaderCheck::ProjectFile) {
             return check;
         }
-        const std::optional<FieldPlace> records = RecordsAfterUnits();
+        const std::optional<FieldPlace> records = RecordsAfterUnits(*units);
         if (!records || (!header_.version && CutVersionLine(content_.substr(records->offset)))) {
             return HeaderCheck::Incomplete;
         }
@@ -194,21 +189,39 @@ private:
         }
     }
 
+    // The marker glued to the end of `field`, where the records begin: a
+    // record whose line end or comma was lost.
+    static std::optional<FieldPlace> GluedRecord(const FileField& field) {
+        return GluedMarker(field) != 0 ? std::optional<FieldPlace>(At(GluedMarkerField(field)))
+                                       : std::nullopt;
+    }
+
     // The first marker on the line read last from `field`, read already, on,
-    // where the records begin on a header line; the fields before it are strays.
+    // where the records begin on a header line, glued to a field's end or
+    // not; the fields before it are strays.
     std::optional<FieldPlace> MarkerFrom(std::optional<FileField> field) {
         for (; field; field = lines_.NextOnLine()) {
             if (SectionNumber(Tools::TrimBlanks(field->value)) != 0) {
                 return At(*field);
+            }
+            if (const std::optional<FieldPlace> glued = GluedRecord(*field)) {
+                if (const FileField own = WithoutGluedMarker(*field); !own.Blank()) {
+                    Stray(own);
+                }
+                return glued;
             }
             Stray(*field);
         }
         return std::nullopt;
     }
 
-    // Where the records begin after the header field read last: at the first
-    // marker on the rest of its line, else at the next line that holds something.
-    std::optional<FieldPlace> RecordsAfter() {
+    // Where the records begin after `field`, the header's last field on its
+    // line: at a marker glued to it or later on its line, else at the next
+    // line that holds something.
+    std::optional<FieldPlace> RecordsAfter(const FileField& field) {
+        if (const std::optional<FieldPlace> glued = GluedRecord(field)) {
+            return glued;
+        }
         if (const std::optional<FieldPlace> marker = MarkerFrom(lines_.NextOnLine())) {
             return marker;
         }
@@ -216,37 +229,42 @@ private:
         return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
     }
 
-    // Where the records begin after a version word read last: past its
+    // Where the records begin after the version word `word`: past its
     // number, the field after it on its line, or the first field of the next
     // line where the word ended its own.
-    std::optional<FieldPlace> RecordsAfterVersion() {
+    std::optional<FieldPlace> RecordsAfterVersion(const FileField& word) {
         header_.version = true;
-        if (lines_.OnLine()) {
-            lines_.PassField();
-            return RecordsAfter();
+        if (const std::optional<FieldPlace> glued = GluedRecord(word)) {
+            return glued;
+        }
+        if (const std::optional<FileField> number = lines_.FieldOnLine()) {
+            return RecordsAfter(*number);
         }
         const std::optional<HeaderLines::Line> line = lines_.Next();
         if (line && CanBeVersionNumber(line->first)) {
-            return RecordsAfter();
+            return RecordsAfter(line->first);
         }
         return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
     }
 
-    // Where the records begin after the units field read last. The version
+    // Where the records begin after the units field `units`. The version
     // stands after the units on their line, or on the next line; its fields
     // say nothing the read uses. Where it is missing, the records begin
     // where it belongs.
-    std::optional<FieldPlace> RecordsAfterUnits() {
+    std::optional<FieldPlace> RecordsAfterUnits(const FileField& units) {
+        if (const std::optional<FieldPlace> glued = GluedRecord(units)) {
+            return glued;
+        }
         const std::optional<FileField> next = lines_.NextOnLine();
         if (next && IsVersion(*next)) {
-            return RecordsAfterVersion();
+            return RecordsAfterVersion(*next);
         }
         if (const std::optional<FieldPlace> marker = MarkerFrom(next)) {
             return marker;
         }
         const std::optional<HeaderLines::Line> line = lines_.Next();
         if (line && IsVersion(line->first)) {
-            return RecordsAfterVersion();
+            return RecordsAfterVersion(line->first);
         }
         return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
     }

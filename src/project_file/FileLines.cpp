@@ -104,6 +104,9 @@ FileField GluedMarkerField(const FileField& field) {
     marker.tail = {};
     marker.quoted = true;
     marker.line = field.lastLine;
+    // The field's characters begin at its opening quote, or at its value.
+    const char* first = field.value.data() - (field.quoted ? 1 : 0);
+    marker.begin = field.begin + static_cast<size_t>(glued.data() + opening - first);
     return marker;
 }
 

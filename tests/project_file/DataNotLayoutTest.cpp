@@ -83,6 +83,11 @@ TEST_F(DataNotLayout, ARecordGluedToTheOneBeforeItIsReadAndOnlyWhatIsLostIsNamed
               Site + "1,\"F-1234\"\r\n" + Site + "2,\"\"\r\n" + Site + "3,\"Orlen\"\r\n",
               Site + "1,\"F-1234\"" + Site + "2,\"\"" + Site + "3,\"Orlen\"\r\n",
               {}},
+             {"glued after the version's number",
+              "site_only.twl",
+              Version + Site + "1,",
+              "\"VERSION\",\"2.00\"" + Site + "1,",
+              {}},
              {"glued after an empty text on a line of its own",
               "site_only.twl",
               Site + "3,",
@@ -104,10 +109,14 @@ TEST_F(DataNotLayout, ARecordGluedToTheOneBeforeItIsReadAndOnlyWhatIsLostIsNamed
          }) {
         ExpectOpened(e);
     }
-    // The glued record's value is in its box.
+    // The glued record's value is in its box, or its cell, which a save writes.
     OpenChanged(ReadGolden("site_only.twl"), Site + "2,\"\"\r\n" + Site + "3,\"Orlen\"\r\n",
                 Site + "2,\"\"" + Site + "3,\"Orlen\"\r\n", path);
     EXPECT_EQ(site->TxtCounty->text(), "Orlen");
+    const std::string cell = "\"TWQDEPTHINFO34853\",2,1,0,\"155.64\"";
+    OpenChanged(ReadGolden("tailwater_small.twl"), "\r\n" + cell, cell, path);
+    SaveAs(Path("saved.twl"));
+    EXPECT_NE(FileBytes(Path("saved.twl")).toStdString().find(cell + "\r\n"), std::string::npos);
 }
 
 // Blanks inside a text's quotes are its value's, which a save trims off:
