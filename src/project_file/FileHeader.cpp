@@ -95,6 +95,10 @@ FieldPlace AtLine(const HeaderLines::Line& line) {
     return {line.offset, line.number, line.number, 0};
 }
 
+std::optional<FieldPlace> AtLine(const std::optional<HeaderLines::Line>& line) {
+    return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
+}
+
 // Whether the first field of a line after a version word that ended its own
 // line can be the version's number: it begins no record and is no other
 // header line's, nor the end record.
@@ -226,7 +230,7 @@ private:
             return marker;
         }
         const std::optional<HeaderLines::Line> line = lines_.Next();
-        return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
+        return AtLine(line);
     }
 
     // Where the records begin after the version word `word`: past its
@@ -244,7 +248,7 @@ private:
         if (line && CanBeVersionNumber(line->first)) {
             return RecordsAfter(line->first);
         }
-        return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
+        return AtLine(line);
     }
 
     // Where the records begin after the units field `units`. The version
@@ -266,7 +270,7 @@ private:
         if (line && IsVersion(line->first)) {
             return RecordsAfterVersion(line->first);
         }
-        return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
+        return AtLine(line);
     }
 
     std::string_view content_;
