@@ -161,8 +161,15 @@ void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skippe
             (record.choice && written.HoldsChoice(record.place, record.choices))) {
             continue;
         }
-        skipped.Add([&applied] {
-            return RecordNames::Named(ReadDamage::Wording(ReadDamage::Kind::NotSavedBack),
+        // Written back but for the blanks a save trims off its texts.
+        const bool trimmed =
+            written.Holds(StoredRecordOf(applied.number, applied.fields, applied.integers,
+                                         applied.count, TextBlanks::Trimmed)
+                              .whole);
+        skipped.Add([&applied, trimmed] {
+            return RecordNames::Named(ReadDamage::Wording(trimmed
+                                                              ? ReadDamage::Kind::BlanksInsideQuotes
+                                                              : ReadDamage::Kind::NotSavedBack),
                                       applied.line, Section(applied.number), applied.fields);
         });
     }

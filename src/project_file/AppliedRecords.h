@@ -29,8 +29,9 @@ public:
 
     // Adds to `skipped`, in file order, every record applied that `saved` (the
     // project as a save writes it after the read) does not give back, where it
-    // stood and with its value as a save stores it: a save would drop it,
-    // because of where it landed or what stands around it. Two kinds lose
+    // stood and with its value as read, blanks inside its quotes included: a
+    // save would drop or change it, because of where it landed, what stands
+    // around it or the blanks a save trims off its texts. Two kinds lose
     // nothing: a record of blank texts, which a save leaves out, and a choice
     // (a record of integers only) that differs from the one saved only where
     // it holds -1, the writers' mark for no selection: a window keeps the

@@ -134,8 +134,16 @@ void FieldReader::Gather(const FileField& field) {
     } else if (record.firstTakenLine != 0 && !record.takenRecordLine) {
         record.takenEndRecord = record.takenEndRecord || ProjectFileFormat::HoldsEndRecord(field);
     }
+    // Only a field with a quote at its end can have a marker glued there.
+    const std::string_view end = field.quoted ? field.tail : field.value;
+    const int glued = !end.empty() && end.back() == '"' ? ProjectFileFormat::GluedMarker(field) : 0;
+    if (glued != 0 && record.gluedSection == 0) {
+        record.glued = field;
+        record.gluedSection = glued;
+    }
     if (!field.tail.empty()) {
-        record.droppedTail = true;
+        record.droppedTail = record.droppedTail || glued == 0 ||
+                             !ProjectFileFormat::WithoutGluedMarker(field).tail.empty();
         if (field.RanOn() && record.ranOn.tail.empty()) {
             record.ranOn = field;
         }

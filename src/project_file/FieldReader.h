@@ -51,8 +51,14 @@ struct RecordRead {
     // further on, when its closing quote was missing: what stood after that
     // quote was dropped.
     FileField ranOn;
-    bool droppedTail = false; // a field read had characters after its closing quote
-    FileField last;           // the last field read
+    // A field read had characters after its closing quote, beyond a marker
+    // glued there.
+    bool droppedTail = false;
+    // The first field read with another record's marker glued to its end,
+    // and that record's section (0: none).
+    FileField glued;
+    int gluedSection = 0;
+    FileField last; // the last field read
 };
 
 // Reads a project file as a stream of fields rather than lines, so that a

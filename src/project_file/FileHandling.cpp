@@ -181,6 +181,12 @@ void OpenDataFile() {
                                  " is a Tarnwell software data file, but its units line names "
                                  "neither English nor metric units, so it cannot be read.");
                 continue;
+            case ProjectFileFormat::HeaderCheck::Unseparated:
+                Dialogs::Message("The file " + path +
+                                 " is a Tarnwell software data file, but no comma or line end "
+                                 "separates its units from its signature, so its fields cannot "
+                                 "be told apart and it cannot be read.");
+                continue;
             case ProjectFileFormat::HeaderCheck::Incomplete:
                 Dialogs::Message("The file " + path +
                                  " is incomplete: it ends within its first lines, before any "

@@ -1,3 +1,5 @@
+#include "project_file/FileHeader.h"
+
 #include "project_file/FieldEncoding.h"
 #include "project_file/FieldReader.h"
 #include "project_file/FileLines.h"
@@ -5,6 +7,7 @@
 #include "project_file/Tools.h"
 
 #include <optional>
+#include <utility>
 
 namespace ProjectFileFormat {
 namespace {
@@ -15,9 +18,13 @@ bool IsVersion(const FileField& field) {
     return HoldsOfFirstField(field.value) == LineHolds::Version;
 }
 
-bool NamesUnits(const FileField& field) {
-    return Tools::ContainsIgnoringCase(field.value, UnitsWord) ||
-           Tools::ContainsIgnoringCase(field.value, MetricUnitsWord);
+// What a units field names: the English units, another edition's, or neither.
+HeaderCheck UnitsCheck(std::string_view units) {
+    if (Tools::ContainsIgnoringCase(units, UnitsWord)) {
+        return HeaderCheck::ProjectFile;
+    }
+    return Tools::ContainsIgnoringCase(units, MetricUnitsWord) ? HeaderCheck::MetricUnits
+                                                               : HeaderCheck::UnknownUnits;
 }
 
 // The lines of a file from its first on, each read on its own, a quote ending
@@ -71,127 +78,219 @@ public:
         return std::nullopt;
     }
 
-    // Passes the next field on that line, blank or not, if there is one.
-    void PassField() {
-        if (in_.OnLine()) {
-            in_.NextField();
-        }
+    // The next field on that line, blank or not; none past its end.
+    std::optional<FileField> FieldOnLine() {
+        return in_.OnLine() ? std::optional<FileField>(in_.NextField()) : std::nullopt;
     }
 
 private:
     FieldReader in_;
 };
 
-// Where the records begin: a field's place in the file.
-struct Start {
-    size_t offset;
-    int line;
-    int firstLine;
-    int place;
+FieldPlace At(const FileField& field) {
+    return {field.begin, field.line, field.firstLine, field.place};
+}
 
-    static Start At(const FileField& field) {
-        return {field.begin, field.line, field.firstLine, field.place};
-    }
-    static Start AtLine(const HeaderLines::Line& line) {
-        return {line.offset, line.number, line.number, 0};
-    }
-};
+FieldPlace AtLine(const HeaderLines::Line& line) {
+    return {line.offset, line.number, line.number, 0};
+}
 
-// The first marker on the line read last from `field`, read already, on,
-// where the records begin on a header line.
-std::optional<Start> MarkerFrom(HeaderLines& lines, std::optional<FileField> field) {
-    for (; field; field = lines.NextOnLine()) {
-        if (SectionNumber(field->value) != 0) {
-            return Start::At(*field);
+std::optional<FieldPlace> AtLine(const std::optional<HeaderLines::Line>& line) {
+    return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
+}
+
+// Whether the first field of a line after a version word that ended its own
+// line can be the version's number: it begins no record and is no other
+// header line's, nor the end record.
+bool CanBeVersionNumber(const FileField& first) {
+    return HoldsOfFirstField(first.value) == LineHolds::Other &&
+           SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) == 0;
+}
+
+// Whether `rest`, all that the file holds from where its records would
+// begin, is the version line as a save writes it, cut short: the file was
+// cut inside its version line.
+bool CutVersionLine(std::string_view rest) {
+    if (rest.empty() || rest.find_first_of("\r\n") != std::string_view::npos) {
+        return false;
+    }
+    const auto begins = [rest](std::string_view line) {
+        return rest.size() <= line.size() &&
+               Tools::EqualIgnoringCase(rest, line.substr(0, rest.size()));
+    };
+    return begins("\"VERSION\",\"2.00\"") || begins("VERSION,2.00");
+}
+
+// The header read line by line, each line on its own, as CheckHeader tells.
+class HeaderRead {
+public:
+    explicit HeaderRead(std::string_view content) : content_(content), lines_(content) {}
+
+    FileHeader Run() {
+        header_.check = Check();
+        return std::move(header_);
+    }
+
+private:
+    HeaderCheck Check() {
+        const std::optional<HeaderLines::Line> signature = lines_.Next();
+        if (!signature) {
+            return content_.empty() ? HeaderCheck::Incomplete : HeaderCheck::NotProjectFile;
+        }
+        if (!Tools::ContainsIgnoringCase(signature->first.value, Signature)) {
+            return HeaderCheck::NotProjectFile;
+        }
+        // The units stand in a field of the signature line after the
+        // signature, else on the next line. A signature line written again
+        // is left in front of the records, for the read to name.
+        std::optional<FileField> units;
+        while (!units) {
+            const std::optional<FileField> field = lines_.NextOnLine();
+            if (!field) {
+                break;
+            }
+            if (UnitsCheck(field->value) != HeaderCheck::UnknownUnits) {
+                units = field;
+            } else {
+                Stray(*field);
+            }
+        }
+        // Units glued to the signature's closing quote: nothing tells the
+        // file's fields apart, as in a file whose lines lost their line ends.
+        if (const HeaderCheck glued = UnitsCheck(signature->first.tail);
+            !units && glued != HeaderCheck::UnknownUnits) {
+            return glued == HeaderCheck::ProjectFile ? HeaderCheck::Unseparated : glued;
+        }
+        std::optional<HeaderLines::Line> headerAgain;
+        if (!units) {
+            std::optional<HeaderLines::Line> line = lines_.Next();
+            while (line && HoldsOfFirstField(line->first.value) == LineHolds::Signature) {
+                headerAgain = headerAgain ? headerAgain : line;
+                line = lines_.Next();
+            }
+            if (!line) {
+                return HeaderCheck::Incomplete;
+            }
+            units = line->first;
+        }
+        if (const HeaderCheck check = UnitsCheck(units->value); check != HeaderCheck::ProjectFile) {
+            return check;
+        }
+        const std::optional<FieldPlace> records = RecordsAfterUnits(*units);
+        if (!records || (!header_.version && CutVersionLine(content_.substr(records->offset)))) {
+            return HeaderCheck::Incomplete;
+        }
+        header_.records = headerAgain ? AtLine(*headerAgain) : *records;
+        return HeaderCheck::ProjectFile;
+    }
+
+    // A field of a header line that is none of the header's: the first of
+    // its line is told.
+    void Stray(const FileField& field) {
+        std::vector<FileField>& strays = header_.strays;
+        if (strays.empty() || strays.back().line != field.line) {
+            strays.push_back(field);
         }
     }
-    return std::nullopt;
-}
 
-// Where the records begin after the header field read last: at the first
-// marker on the rest of its line, else at the next line that holds something.
-std::optional<Start> RecordsAfter(HeaderLines& lines) {
-    if (const std::optional<Start> marker = MarkerFrom(lines, lines.NextOnLine())) {
-        return marker;
+    // The marker glued to the end of `field`, where the records begin: a
+    // record whose line end or comma was lost.
+    static std::optional<FieldPlace> GluedRecord(const FileField& field) {
+        return GluedMarker(field) != 0 ? std::optional<FieldPlace>(At(GluedMarkerField(field)))
+                                       : std::nullopt;
     }
-    const std::optional<HeaderLines::Line> line = lines.Next();
-    return line ? std::optional<Start>(Start::AtLine(*line)) : std::nullopt;
-}
 
-// Where the records begin after a version word read last: past its number,
-// the field after it on its line.
-std::optional<Start> RecordsAfterVersion(HeaderLines& lines) {
-    lines.PassField();
-    return RecordsAfter(lines);
-}
+    // The first marker on the line read last from `field`, read already, on,
+    // where the records begin on a header line, glued to a field's end or
+    // not; the fields before it are strays.
+    std::optional<FieldPlace> MarkerFrom(std::optional<FileField> field) {
+        for (; field; field = lines_.NextOnLine()) {
+            if (SectionNumber(Tools::TrimBlanks(field->value)) != 0) {
+                return At(*field);
+            }
+            if (const std::optional<FieldPlace> glued = GluedRecord(*field)) {
+                if (const FileField own = WithoutGluedMarker(*field); !own.Blank()) {
+                    Stray(own);
+                }
+                return glued;
+            }
+            Stray(*field);
+        }
+        return std::nullopt;
+    }
 
-// Where the records begin after the units field read last. The version stands
-// after the units on their line, or on the next line; its fields say nothing
-// the read uses. Where it is missing, the records begin where it belongs.
-std::optional<Start> RecordsAfterUnits(HeaderLines& lines) {
-    const std::optional<FileField> next = lines.NextOnLine();
-    if (next && IsVersion(*next)) {
-        return RecordsAfterVersion(lines);
+    // Where the records begin after `field`, the header's last field on its
+    // line: at a marker glued to it or later on its line, else at the next
+    // line that holds something.
+    std::optional<FieldPlace> RecordsAfter(const FileField& field) {
+        if (const std::optional<FieldPlace> glued = GluedRecord(field)) {
+            return glued;
+        }
+        if (const std::optional<FieldPlace> marker = MarkerFrom(lines_.NextOnLine())) {
+            return marker;
+        }
+        const std::optional<HeaderLines::Line> line = lines_.Next();
+        return AtLine(line);
     }
-    if (const std::optional<Start> marker = MarkerFrom(lines, next)) {
-        return marker;
+
+    // Where the records begin after the version word `word`: past its
+    // number, the field after it on its line, or the first field of the next
+    // line where the word ended its own.
+    std::optional<FieldPlace> RecordsAfterVersion(const FileField& word) {
+        header_.version = true;
+        if (const std::optional<FieldPlace> glued = GluedRecord(word)) {
+            return glued;
+        }
+        if (const std::optional<FileField> number = lines_.FieldOnLine()) {
+            return RecordsAfter(*number);
+        }
+        const std::optional<HeaderLines::Line> line = lines_.Next();
+        if (line && CanBeVersionNumber(line->first)) {
+            return RecordsAfter(line->first);
+        }
+        return AtLine(line);
     }
-    const std::optional<HeaderLines::Line> line = lines.Next();
-    if (line && IsVersion(line->first)) {
-        return RecordsAfterVersion(lines);
+
+    // Where the records begin after the units field `units`. The version
+    // stands after the units on their line, or on the next line; its fields
+    // say nothing the read uses. Where it is missing, the records begin
+    // where it belongs.
+    std::optional<FieldPlace> RecordsAfterUnits(const FileField& units) {
+        if (const std::optional<FieldPlace> glued = GluedRecord(units)) {
+            return glued;
+        }
+        const std::optional<FileField> next = lines_.NextOnLine();
+        if (next && IsVersion(*next)) {
+            return RecordsAfterVersion(*next);
+        }
+        if (const std::optional<FieldPlace> marker = MarkerFrom(next)) {
+            return marker;
+        }
+        const std::optional<HeaderLines::Line> line = lines_.Next();
+        if (line && IsVersion(line->first)) {
+            return RecordsAfterVersion(line->first);
+        }
+        return AtLine(line);
     }
-    return line ? std::optional<Start>(Start::AtLine(*line)) : std::nullopt;
-}
+
+    std::string_view content_;
+    HeaderLines lines_;
+    FileHeader header_;
+};
 
 } // namespace
 
+FileHeader ReadHeader(std::string_view content) {
+    return HeaderRead(content).Run();
+}
+
 HeaderCheck CheckHeader(FieldReader& in) {
-    const std::string_view content = in.Content();
-    HeaderLines lines(content);
-    const std::optional<HeaderLines::Line> signature = lines.Next();
-    if (!signature) {
-        return content.empty() ? HeaderCheck::Incomplete : HeaderCheck::NotProjectFile;
+    const FileHeader header = ReadHeader(in.Content());
+    if (header.check == HeaderCheck::ProjectFile) {
+        const FieldPlace& records = header.records;
+        in.MoveTo(records.offset, records.line, records.firstLine, records.place);
     }
-    if (!Tools::ContainsIgnoringCase(signature->first.value, Signature)) {
-        return HeaderCheck::NotProjectFile;
-    }
-    // The units stand in a field of the signature line after the signature,
-    // else on the next line. A signature line written again is left in front
-    // of the records, for the read to name.
-    std::optional<FileField> units;
-    while (!units) {
-        const std::optional<FileField> field = lines.NextOnLine();
-        if (!field) {
-            break;
-        }
-        if (NamesUnits(*field)) {
-            units = field;
-        }
-    }
-    std::optional<HeaderLines::Line> headerAgain;
-    if (!units) {
-        std::optional<HeaderLines::Line> line = lines.Next();
-        while (line && HoldsOfFirstField(line->first.value) == LineHolds::Signature) {
-            headerAgain = headerAgain ? headerAgain : line;
-            line = lines.Next();
-        }
-        if (!line) {
-            return HeaderCheck::Incomplete;
-        }
-        units = line->first;
-    }
-    if (!Tools::ContainsIgnoringCase(units->value, UnitsWord)) {
-        return Tools::ContainsIgnoringCase(units->value, MetricUnitsWord)
-                   ? HeaderCheck::MetricUnits
-                   : HeaderCheck::UnknownUnits;
-    }
-    const std::optional<Start> records = RecordsAfterUnits(lines);
-    if (!records) {
-        return HeaderCheck::Incomplete;
-    }
-    const Start start = headerAgain ? Start::AtLine(*headerAgain) : *records;
-    in.MoveTo(start.offset, start.line, start.firstLine, start.place);
-    return HeaderCheck::ProjectFile;
+    return header.check;
 }
 
 } // namespace ProjectFileFormat

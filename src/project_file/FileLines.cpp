@@ -4,11 +4,32 @@
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/Tools.h"
 
+#include <utility>
+
 namespace ProjectFileFormat {
 namespace {
 
 // The end record as it stands in the file, in its quotes.
 constexpr size_t QuotedEndRecordSize = EndOfFile.size() + 2;
+
+// Where the quoted marker that `text` ends with begins, and its section;
+// {npos, 0} for none.
+std::pair<size_t, int> QuotedMarkerAtEnd(std::string_view text) {
+    if (text.size() < 2 || text.back() != '"') {
+        return {std::string_view::npos, 0};
+    }
+    const size_t opening = text.rfind('"', text.size() - 2);
+    if (opening == std::string_view::npos) {
+        return {opening, 0};
+    }
+    return {opening, SectionNumber(text.substr(opening + 1, text.size() - opening - 2))};
+}
+
+// What of `field` can hold a glued marker: what stood after its closing
+// quote, or the value of a field without quotes.
+std::string_view GluedPart(const FileField& field) {
+    return field.quoted ? field.tail : field.value;
+}
 
 bool EndsInQuotedEndRecord(std::string_view text) {
     if (text.size() < QuotedEndRecordSize || text.back() != '"') {
@@ -60,6 +81,33 @@ std::string_view WithoutGluedEndRecord(const FileField& field) {
         return field.value;
     }
     return Tools::TrimBlanks(field.value.substr(0, field.value.size() - QuotedEndRecordSize));
+}
+
+int GluedMarker(const FileField& field) {
+    return QuotedMarkerAtEnd(GluedPart(field)).second;
+}
+
+FileField WithoutGluedMarker(const FileField& field) {
+    FileField own = field;
+    const std::string_view glued = GluedPart(field);
+    const std::string_view kept =
+        Tools::TrimBlanks(glued.substr(0, QuotedMarkerAtEnd(glued).first));
+    (field.quoted ? own.tail : own.value) = kept;
+    return own;
+}
+
+FileField GluedMarkerField(const FileField& field) {
+    FileField marker = field;
+    const std::string_view glued = GluedPart(field);
+    const size_t opening = QuotedMarkerAtEnd(glued).first;
+    marker.value = glued.substr(opening + 1, glued.size() - opening - 2);
+    marker.tail = {};
+    marker.quoted = true;
+    marker.line = field.lastLine;
+    // The field's characters begin at its opening quote, or at its value.
+    const char* first = field.value.data() - (field.quoted ? 1 : 0);
+    marker.begin = field.begin + static_cast<size_t>(glued.data() + opening - first);
+    return marker;
 }
 
 bool EndRecordOnALineAfter(std::string_view content, size_t from, size_t to) {

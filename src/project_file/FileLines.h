@@ -37,6 +37,19 @@ bool HoldsEndRecord(const FileField& field);
 // `field`'s value without the end record glued to its end.
 std::string_view WithoutGluedEndRecord(const FileField& field);
 
+// The section whose marker, in quotes and in its own letter case, stands
+// glued to the end of `field`, after what it holds, with no comma before it:
+// in its value when unquoted, after its closing quote when quoted; 0 for none.
+// The marker of a record that lost the comma or line end before it.
+int GluedMarker(const FileField& field);
+
+// `field` without the marker glued to its end: what it holds of its own.
+FileField WithoutGluedMarker(const FileField& field);
+
+// The marker glued to the end of `field` as a field of its own, on the line
+// where `field` ends: the fields after `field` are its record's.
+FileField GluedMarkerField(const FileField& field);
+
 // Whether a line of `content` after the one that `from` stands in, and
 // beginning before `to`, holds the end record, each line read on its own: a
 // text that ran on over them, its closing quote missing, ran into it.

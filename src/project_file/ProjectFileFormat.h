@@ -111,21 +111,26 @@ enum class HeaderCheck {
     NotProjectFile,
     MetricUnits,  // the units line of the metric edition
     UnknownUnits, // a units line of neither edition
-    Incomplete    // the file holds its first lines at most
+    // The units glued to the signature's closing quote, no comma or line end
+    // between them: the file's fields cannot be told apart.
+    Unseparated,
+    Incomplete // the file holds its first lines at most, or ends inside its version line
 };
 
 // Reads the header, each line on its own, known by what it holds: the
 // signature line, whose first field holds the signature anywhere in any
 // letter case, then the units, in a later field of the signature line or in
 // the next line's first field, holding the units word so, then, where it
-// stands next, the version word and its number, which the read does not use.
-// A byte-order mark before the signature line, and blank fields and empty
-// lines, hold nothing. A version missing or short loses nothing: the records
-// begin where the read finds them, at the first marker on the rest of the
-// header's last line or at the next line. A file that holds nothing after its
-// header is found here, before anything is read into the windows. A
-// signature line written again is left in front of the records, for the read
-// to name. `in` is left where the records begin.
+// stands next, the version word and its number (after it on its line, or
+// first on the next line where the word ends its own), which the read does
+// not use. A byte-order mark before the signature line, and blank fields and
+// empty lines, hold nothing. A version missing or short loses nothing: the
+// records begin where the read finds them, at the first marker on the rest of
+// the header's last line, glued to a field's end or not, or at the next line;
+// other fields on the header's lines are strays, which the read names. A file that holds nothing
+// after its header, or ends inside its version line, is found here, before anything is read into
+// the windows. A signature line written again is left in front of the records, for the read to
+// name. `in` is left where the records begin.
 HeaderCheck CheckHeader(FieldReader& in);
 
 // What a read could not use, or a save would not write back as the file holds
@@ -159,20 +164,24 @@ class AppliedRecords;
 // its fields from the lines after it; such a record is read as ever, and
 // counted, by the lines it took. Each record's section reads its fields by
 // its own layout, which says which are its place and which its texts, quoted
-// or not. Each line of fields is known by what its first field holds: a
-// record of a section, the end record or a header line in any letter case,
-// nothing, or something else; what stands after a record's last field on its
-// line (the end record, stray fields) is the record's line's. Faults that end
-// the read are thrown as AppError naming the record's line, section and item.
-// So that a truncated file is never taken for a complete one, a record cut
-// short by the end of the file ends the read whatever its section, and so
-// does a file without a line that holds its end record. A record that took
-// the end record's line with it, or whose text ran on into it, says that the
-// file is whole: it is counted, even where it then ran out of fields at the
-// end of the file. Whatever else the read could not use is added to
-// `skipped`, for the caller to report, whether the read then ends early or
-// not; every record applied and not counted is added to `applied`, for the
-// caller to hold against what a save would write.
+// or not. A marker in quotes glued to the end of a field, no comma or line
+// end between, begins a record as if one stood there. Each line of fields is
+// known by what its first field holds: a record of a section, the end record
+// or a header line in any letter case, nothing, or something else; what
+// stands after a record's last field on its line (the end record, stray
+// fields) is the record's line's. The header's stray fields are told first;
+// the version line, where the header lacks it, loses nothing wherever it
+// stands. A text past the program's length limit costs only its record.
+// Faults that end the read are thrown as AppError naming the record's line,
+// section and item. So that a truncated file is never taken for a complete
+// one, a record cut short by the end of the file ends the read whatever its
+// section, and so does a file without a line that holds its end record. A
+// record that took the end record's line with it, or whose text ran on into
+// it, says that the file is whole: it is counted, even where it then ran out
+// of fields at the end of the file. Whatever else the read could not use is
+// added to `skipped`, for the caller to report, whether the read then ends
+// early or not; every record applied and not counted is added to `applied`,
+// for the caller to hold against what a save would write.
 void ReadProject(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
                  AppliedRecords& applied);
 

@@ -2,6 +2,7 @@
 #include "project_file/AppliedRecords.h"
 #include "project_file/FieldReader.h"
 #include "project_file/FieldSyntax.h"
+#include "project_file/FileHeader.h"
 #include "project_file/FileLines.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/ReadDamage.h"
@@ -78,7 +79,7 @@ public:
     ProjectRead(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
                 AppliedRecords& applied)
         : in_(in), content_(in.Content()), sections_(sections), skipped_(skipped),
-          applied_(applied) {
+          applied_(applied), header_(ReadHeader(content_)), versionMet_(header_.version) {
         if (!in_.AtLineStart()) {
             // The records begin on a header line, after its header fields.
             line_.line = in_.FirstLine();
@@ -86,6 +87,10 @@ public:
     }
 
     void Run() {
+        for (const FileField& stray : header_.strays) {
+            skipped_.Add([&] { return StrayMessage(stray, stray.value, false); });
+            line_.told = line_.told || stray.line == line_.line;
+        }
         while (!in_.AtEnd()) {
             const int line = in_.Line();
             FileField field;
@@ -100,7 +105,7 @@ public:
                 StartLine(field, number);
             }
             if (number != 0) {
-                ReadRecord(number, field);
+                ReadRecords(number, field);
             } else {
                 PassField(field);
             }
@@ -123,6 +128,8 @@ private:
         // A record stands on it, or its first field is a marker in any
         // letter case: its other fields are the record's, whatever they spell.
         bool record = false;
+        // It is the file's version line: its second field is the version's number.
+        bool version = false;
     };
 
     // Counts what `name` names, a message made only for the first few, and
@@ -146,11 +153,20 @@ private:
         }
     }
 
-    // A field that begins no record.
+    // A field that begins no record: what it holds of its own, then the
+    // record glued to its end, if any.
     void PassField(const FileField& field) {
         if (field.RanOn()) {
             endRecordMet_ = endRecordMet_ || RanOver(field).endRecord;
         }
+        const int glued = GluedMarker(field);
+        PassOwnField(glued != 0 ? WithoutGluedMarker(field) : field);
+        if (glued != 0 && sections_.Find(glued)) {
+            ReadRecords(glued, GluedMarkerField(field));
+        }
+    }
+
+    void PassOwnField(const FileField& field) {
         if (field.place == 0 && !line_.record) {
             PassFirstField(field);
         } else if (line_.record) {
@@ -158,6 +174,8 @@ private:
             if (!line_.told && !field.Blank() && !IsEndRecord(field.value)) {
                 TellStray(field);
             }
+        } else if (line_.version && field.place == 1) {
+            return; // the version's number
         } else if (HoldsEndRecord(field)) {
             // A line that is no record may hold the end record after its first field.
             endRecordMet_ = true;
@@ -209,6 +227,12 @@ private:
             line_.told = true;
             return;
         }
+        if (line_.holds == LineHolds::Version && !versionMet_) {
+            // The version line after the first records: nothing is lost.
+            versionMet_ = true;
+            line_.version = true;
+            return;
+        }
         Tell([&] {
             return ReadDamage::WithText(Kind::RepeatedHeaderLine, Shown(field.value)) +
                    TextRanOn(field) + ReadDamage::OnLine(field.line);
@@ -240,24 +264,48 @@ private:
             !line_.record && (EndRecordGlued(field) || EndRecordAhead(in_, sections_));
         endRecordMet_ = endRecordMet_ || endRecord;
         const std::string_view value = WithoutGluedEndRecord(field);
-        const bool blank = FieldSyntax::TrimBlanks(value).empty();
-        if (blank && (field.quoted ? field.tail : value).empty()) {
+        if (FieldSyntax::TrimBlanks(value).empty() && (field.quoted ? field.tail : value).empty()) {
             return; // an empty text with the end record glued to it
         }
+        Tell([&] { return StrayMessage(field, value, endRecord); });
+    }
+
+    // What a message says of a stray field whose own characters are `value`,
+    // with the end record joined to its line or not.
+    std::string StrayMessage(const FileField& field, std::string_view value, bool endRecord) const {
+        try {
+            const std::string what =
+                FieldSyntax::TrimBlanks(value).empty()
+                    ? ReadDamage::WithText(Kind::CharactersAfterClosingQuote, Shown(field.tail))
+                    : ReadDamage::WithText(Kind::NoMarker, Shown(value));
+            const std::string ranOn = TextRanOn(field);
+            return what + (ranOn.empty() && endRecord ? ReadDamage::EndRecordJoinedNote() : ranOn) +
+                   ReadDamage::OnLine(field.line);
+        } catch (const AppError& error) {
+            return error.description + ReadDamage::OnLine(field.line);
+        }
+    }
+
+    // A record whose marker stands glued to a field that the record before
+    // it read on past: that record took its fields.
+    void TellGlued(const FileField& field, int number) {
         Tell([&] {
-            try {
-                const std::string what =
-                    blank
-                        ? ReadDamage::WithText(Kind::CharactersAfterClosingQuote, Shown(field.tail))
-                        : ReadDamage::WithText(Kind::NoMarker, Shown(value));
-                const std::string ranOn = TextRanOn(field);
-                return what +
-                       (ranOn.empty() && endRecord ? ReadDamage::EndRecordJoinedNote() : ranOn) +
-                       ReadDamage::OnLine(field.line);
-            } catch (const AppError& error) {
-                return error.description + ReadDamage::OnLine(field.line);
-            }
+            return RecordNames::Named(ReadDamage::Wording(Kind::GluedRecord), field.lastLine,
+                                      Section(number),
+                                      field.endsLine ? "" : content_.substr(field.next));
         });
+    }
+
+    // The record of section `number` whose marker is `marker`, then each
+    // record whose marker stands glued to the last field of the one before:
+    // its fields follow that field, as a record's follow its marker.
+    void ReadRecords(int number, const FileField& marker) {
+        std::optional<FileField> next = marker;
+        while (next) {
+            const FileField glued = *next;
+            next = ReadRecord(number, glued);
+            number = next ? SectionNumber(next->value) : 0;
+        }
     }
 
     // The lines after its own that the record read as `read` took: the
@@ -276,8 +324,9 @@ private:
         return taken;
     }
 
-    // The record of section `number` whose marker is `marker`.
-    void ReadRecord(int number, const FileField& marker) {
+    // The record of section `number` whose marker is `marker`; the marker of
+    // a registered section's record glued to its last field, if any.
+    std::optional<FileField> ReadRecord(int number, const FileField& marker) {
         const SectionFormat& section = Section(number);
         in_.StartRecord();
         std::optional<AppError> fault;
@@ -287,8 +336,11 @@ private:
             fault = error;
         }
         const RecordRead read = in_.FinishRecord();
+        // A record glued to the last field read: what follows is its.
+        const bool gluedAfter = read.gluedSection != 0 && read.glued.next == read.end &&
+                                sections_.Find(read.gluedSection);
         // What stands after the record's last field on the line it ended on.
-        const bool endRecordAfter = in_.OnLine() && EndRecordAhead(in_, sections_);
+        const bool endRecordAfter = !gluedAfter && in_.OnLine() && EndRecordAhead(in_, sections_);
         Lines taken = TakenLines(read);
         taken.endRecord = taken.endRecord || (taken && !read.takenRecordLine && endRecordAfter);
         const bool ranOn = !taken && read.ranOn.RanOn();
@@ -324,8 +376,10 @@ private:
                                           marker.endsLine ? "" : content_.substr(marker.next));
             };
             // Where the record took the end record, the file is whole though
-            // the record ran out of fields at its end.
+            // the record ran out of fields at its end. A text past this
+            // program's own length limit costs only its record.
             const bool readOn = !fault || fault->number == ReadError::RecordSkipped ||
+                                fault->number == ReadError::FieldTooLong ||
                                 (fault->number == ReadError::InputPastEndOfFile
                                      ? endRecordTaken
                                      : section.onError == OnError::AbandonRecord);
@@ -345,6 +399,13 @@ private:
         if (taken && in_.OnLine()) {
             line_ = LineAccount{read.last.firstLine, LineHolds::Other, true, read.takenRecordLine};
         }
+        if (gluedAfter) {
+            return GluedMarkerField(read.glued);
+        }
+        if (read.gluedSection != 0 && sections_.Find(read.gluedSection)) {
+            TellGlued(read.glued, read.gluedSection);
+        }
+        return std::nullopt;
     }
 
     // What a fault of the record read as `read` says: its item (or group)
@@ -364,6 +425,9 @@ private:
     const SectionTable& sections_;
     SkippedRecords& skipped_;
     AppliedRecords& applied_;
+    const FileHeader header_;
+    // The file's version line was met, in its header or after.
+    bool versionMet_;
     bool endRecordMet_ = false;
     LineAccount line_;
     // What the last line that held anything held, for a header written again.

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view TooLong = "A field of the file is longer than 65536 characters";
 static_assert(TooLong.find("65536") != std::string_view::npos && FieldLimit::MaxLength == 65536);
 
-constexpr std::array<std::pair<Kind, std::string_view>, 26> Wordings = {{
+constexpr std::array<std::pair<Kind, std::string_view>, 28> Wordings = {{
     {Kind::TypeMismatch, "Type mismatch"},
     {Kind::Overflow, "Overflow"},
     {Kind::PastEnd, "Input past end of file"},
@@ -35,6 +35,9 @@ constexpr std::array<std::pair<Kind, std::string_view>, 26> Wordings = {{
      "Characters after a text's closing quote, which the read drops"},
     {Kind::Replaced, " replaced by a second record for the same field"},
     {Kind::NotSavedBack, "A value that a save would not write back"},
+    {Kind::BlanksInsideQuotes, "Blanks inside a text's quotes, which a save drops"},
+    {Kind::GluedRecord, "A record glued without a comma to a field of the record before it, "
+                        "which reads its fields as its own"},
     {Kind::NoMarker, "A field that is no section's marker"},
     {Kind::MarkerInAnotherCase, "A section's marker in another letter case"},
     {Kind::RepeatedHeaderLine, "A repeated header line"},

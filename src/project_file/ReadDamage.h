@@ -36,6 +36,9 @@ enum class Kind {
     CharactersAfterClosingQuote,
     Replaced,
     NotSavedBack,
+    BlanksInsideQuotes,
+    // A record glued to a field of the record before it, which took its fields.
+    GluedRecord,
     // A line, or fields of one, that begins no record.
     NoMarker,
     MarkerInAnotherCase,

@@ -13,8 +13,7 @@ void Skip(Kind why) {
 
 bool ReadNoFurther(const AppError& fault) {
     return fault.number == ReadError::RecordSkipped &&
-           (fault.description == ReadDamage::Wording(UnknownItem) ||
-            fault.description == ReadDamage::Wording(UnknownGroupOrIndex));
+           fault.description == ReadDamage::Wording(UnknownItem);
 }
 
 void CheckFlag(int flag) {

@@ -28,8 +28,10 @@ inline constexpr Kind NotInCatalogue = Kind::NotInCatalogue;
 // Skips a record whose flag, already applied as "not 1", is neither 0 nor 1.
 void CheckFlag(int flag);
 
-// Whether `fault` skipped a record whose item (or group) names nothing: its
-// section read no further, and what follows on its line may be the record's.
+// Whether `fault` skipped a record whose item names nothing: its section read
+// no further, and what follows on its line may be the record's. A record
+// without an item number has one shape whatever its group, and is read whole
+// before its group and index are looked at.
 bool ReadNoFurther(const AppError& fault);
 
 } // namespace SkippedRecord

@@ -35,13 +35,14 @@ bool IsAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A text's value as a save stores it: in UTF-8, trimmed of blanks.
-std::string_view StoredText(std::string_view value, std::string& converted) {
+// A text's value as the read takes it: in UTF-8, its blanks trimmed where
+// `blanks` says so.
+std::string_view StoredText(std::string_view value, std::string& converted, TextBlanks blanks) {
     if (!IsAscii(value) && !FieldEncoding::IsUtf8(value)) {
         converted = FieldEncoding::Windows1252ToUtf8(value);
         value = converted;
     }
-    return Tools::TrimBlanks(value);
+    return blanks == TextBlanks::Trimmed ? Tools::TrimBlanks(value) : value;
 }
 
 // An integer field's value; a field that holds none (which a section never
@@ -53,7 +54,8 @@ bool IntegerOf(std::string_view value, int& integer) {
 // The next `count` fields that `in` reads, or those to the line's end when
 // `count` is 0, each an integer where `isInteger(index, field)` says so.
 template <typename IsInteger>
-StoredRecord Store(int number, FieldReader& in, size_t count, IsInteger isInteger) {
+StoredRecord Store(int number, FieldReader& in, size_t count, IsInteger isInteger,
+                   TextBlanks blanks) {
     StoredRecord record;
     IntegerPlace place;
     bool placeEnded = false;
@@ -71,9 +73,9 @@ StoredRecord Store(int number, FieldReader& in, size_t count, IsInteger isIntege
             }
         } else {
             std::string converted;
-            const std::string_view text = StoredText(field.value, converted);
+            const std::string_view text = StoredText(field.value, converted, blanks);
             hash = std::hash<std::string_view>()(text);
-            record.blank = record.blank && text.empty();
+            record.blank = record.blank && Tools::TrimBlanks(text).empty();
             record.choice = false;
             placeEnded = true;
         }
@@ -119,15 +121,21 @@ uint64_t PlaceHash(int number, const IntegerPlace& place) {
     return hash;
 }
 
-StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count) {
+StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count,
+                            TextBlanks blanks) {
     FieldReader in(fields);
-    return Store(number, in, count, [integers](size_t index, const FileField&) {
-        return index < 32 && (integers >> index & 1) != 0;
-    });
+    return Store(
+        number, in, count,
+        [integers](size_t index, const FileField&) {
+            return index < 32 && (integers >> index & 1) != 0;
+        },
+        blanks);
 }
 
 StoredRecord WrittenRecordOf(int number, FieldReader& in) {
-    return Store(number, in, 0, [](size_t, const FileField& field) { return !field.quoted; });
+    return Store(
+        number, in, 0, [](size_t, const FileField& field) { return !field.quoted; },
+        TextBlanks::Kept);
 }
 
 bool SameValueCharacters(const RecordFields& a, const RecordFields& b) {

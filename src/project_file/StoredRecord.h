@@ -34,22 +34,27 @@ IntegerPlace PlaceOf(std::string_view fields, size_t placeFields);
 // A hash of a place in section `number`.
 uint64_t PlaceHash(int number, const IntegerPlace& place);
 
-// A record as a save stores it, by hashes: every text trimmed of blanks, in
-// UTF-8 as the read converts it, and every integer by its value, so that "03"
-// and "3" name one row and a text with blanks around it holds the value a
-// save keeps.
+// A record as a save stores it, by hashes: every text in UTF-8 as the read
+// converts it, and every integer by its value, so that "03" and "3" name one
+// row. A text's blanks inside its quotes are its value's, which a save that
+// trims them changes.
 struct StoredRecord {
     uint64_t place = 0;
     uint64_t whole = 0;   // every field
     bool choice = true;   // integers only
-    bool blank = true;    // every text empty
+    bool blank = true;    // every text empty or blank
     IntegerPlace choices; // of a choice, its integers after the item
 };
+
+// Whether a record's texts are taken with their blanks, or trimmed of them
+// as the writers store most texts.
+enum class TextBlanks { Kept, Trimmed };
 
 // The record of section `number` whose `count` fields after its marker begin
 // `fields`, each an integer where bit i of `integers` says so (as its section
 // read it).
-StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count);
+StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count,
+                            TextBlanks blanks = TextBlanks::Kept);
 // The record of section `number` that a save wrote, whose fields after its
 // marker `in` reads to its line's end: integers bare, texts in quotes.
 StoredRecord WrittenRecordOf(int number, FieldReader& in);

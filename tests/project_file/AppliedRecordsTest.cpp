@@ -82,16 +82,18 @@ TEST(FieldReader, TellsWhereEachFieldStands) {
 
 // What a save stores alike is one place and one value, whatever the file's
 // form, its section's layout saying which fields are integers; what it
-// stores otherwise is not.
+// stores otherwise is not. Blanks inside a text's quotes are its value's.
 TEST(StoredRecord, RecordsThatASaveStoresAlikeReadAlike) {
     // The record whose fields are `fields`, every one of them read.
-    const auto StoredRecordOf = [](int number, std::string_view fields, uint32_t integers) {
+    const auto StoredRecordOf = [](int number, std::string_view fields, uint32_t integers,
+                                   ProjectFileFormat::TextBlanks blanks =
+                                       ProjectFileFormat::TextBlanks::Kept) {
         FieldReader in(fields);
         size_t count = 0;
         for (; !in.AtEnd(); ++count) {
             in.NextField();
         }
-        return ProjectFileFormat::StoredRecordOf(number, fields, integers, count);
+        return ProjectFileFormat::StoredRecordOf(number, fields, integers, count, blanks);
     };
     constexpr uint32_t Text = 0b1;           // item, text
     constexpr uint32_t ResultCell = 0b10111; // item, row, column, text, flag
@@ -105,7 +107,8 @@ TEST(StoredRecord, RecordsThatASaveStoresAlikeReadAlike) {
         bool sameWhole;
     };
     for (const Case& c : std::vector<Case>{
-             {"blanks around a text", "3,\" 100.00 \"\r\n", "3,\"100.00\"", Text, true, true},
+             {"blanks around a text", "3,  100.00  \r\n", "3,\"100.00\"", Text, true, true},
+             {"blanks inside a text's quotes", "3,\" 100.00 \"", "3,\"100.00\"", Text, true, false},
              {"a leading zero and blanks", "2, 05 ,3,\"x\",0", "2,5,3,\"x\",0", ResultCell, true,
               true},
              {"quoted integers", "\"2\",\"5\",\"3\",\"x\",\"0\"", "2,5,3,\"x\",0", ResultCell, true,
@@ -125,6 +128,10 @@ TEST(StoredRecord, RecordsThatASaveStoresAlikeReadAlike) {
         EXPECT_EQ(a.whole == b.whole, c.sameWhole);
         EXPECT_NE(StoredRecordOf(12, c.a, c.integers).place, a.place) << "another section";
     }
+    // Trimmed, as a save stores most texts, blanks inside quotes are gone.
+    EXPECT_EQ(
+        StoredRecordOf(11, "3,\" 100.00 \"", Text, ProjectFileFormat::TextBlanks::Trimmed).whole,
+        StoredRecordOf(11, "3,\"100.00\"", Text).whole);
     // A text of digits is no integer of the same value.
     EXPECT_NE(StoredRecordOf(11, "3,\"216\"", Text).whole, StoredRecordOf(11, "3,216", 0b11).whole);
 }

@@ -510,23 +510,22 @@ TEST_F(FileHandling, ATextPastTheFieldLimitIsReportedAndTheRestOfTheFileOpens) {
     ExpectSaveAsksForAName();
     EXPECT_EQ(FileBytes(path).toStdString(), content);
 
-    // A later overlong field in a section whose faults end the read: both are named.
+    // A later overlong field in a section whose other faults end the read
+    // costs only its record too: both are named, and the records after it read.
     user.shown.clear();
     const QString ended = Path("ended.twl");
-    WriteBytes(ended, ProjectFile(records + "\"GENERALDESIGNINFO271829\",3,\"" +
-                                  std::string(70000, 'g') + "\"\r\n"));
+    WriteBytes(ended,
+               ProjectFile(records + "\"GENERALDESIGNINFO271829\",3,\"" + std::string(70000, 'g') +
+                           "\"\r\n\"SITEIDINFO7438579\",8,\"J. Doe\"\r\n"));
     Open(ended);
     EXPECT_EQ(user.MessageTexts(),
-              std::vector<QString>(
-                  {"The file " + ended +
-                   " could not be read completely.\nA field of the file is longer than 65536 "
-                   "characters (line 6, section GENERALDESIGNINFO271829, item 3), 1062\n\nThe "
-                   "windows hold only what was read before, and the project is no longer tied to "
-                   "the file: File Save will ask for a file name.\n\nBefore that, 1 of its "
-                   "records would be lost or changed by a save:\nA field of the file is longer "
-                   "than 65536 "
-                   "characters (line 4, section SITEIDINFO7438579, item 3)"}));
+              std::vector<QString>({SkippedMessage(
+                  ended, {"A field of the file is longer than 65536 characters (line 4, section "
+                          "SITEIDINFO7438579, item 3)",
+                          "A field of the file is longer than 65536 characters (line 6, section "
+                          "GENERALDESIGNINFO271829, item 3)"})}));
     EXPECT_EQ(site->TxtStream->text(), "Mill Creek");
+    EXPECT_EQ(site->TxtDesigner->text(), "J. Doe");
     ExpectCurrentFile("");
 }
 

@@ -423,8 +423,8 @@ TEST(ProjectFileRead, ControlCharactersInANamedRecordAreShownByName) {
 }
 
 // A save must give back every record the read applied, where it stood and
-// with its value as a save stores it; what a save only reformats, a record of
-// blank texts and the writers' -1 for "no selection" lose nothing.
+// with its value as read; what a save only reformats, a record of blank texts
+// and the writers' -1 for "no selection" lose nothing.
 TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
     const std::string m = "\"GENERALDESIGNINFO271829\",";
     struct Case {
@@ -432,9 +432,12 @@ TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
         std::string read;
         std::string saved;
         size_t lost;
+        const char* told = "A value that a save would not write back";
     };
     for (const Case& c : std::vector<Case>{
-             {"blanks around a text", m + "3,\" 100.00 \"", m + "3,\"100.00\"", 0},
+             {"blanks around a text", m + "3,  100.00  ", m + "3,\"100.00\"", 0},
+             {"blanks inside a text's quotes", m + "3,\" 100.00 \"", m + "3,\"100.00\"", 1,
+              "Blanks inside a text's quotes, which a save drops"},
              {"a row written with a leading zero", m + "2,05,3,\"x\",0", m + "2,5,3,\"x\",0", 0},
              {"a text without quotes", m + "2,5,3,x,0", m + "2,5,3,\"x\",0", 0},
              {"every field quoted", m + "\"2\",\"5\",\"3\",\"x\",\"0\"", m + "2,5,3,\"x\",0", 0},
@@ -475,8 +478,7 @@ TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
         EXPECT_EQ(skipped.Count(), c.lost);
         if (c.lost == 1) {
             EXPECT_EQ(skipped.Named()[0],
-                      "A value that a save would not write back (line 4, "
-                      "section GENERALDESIGNINFO271829, item " +
+                      c.told + std::string(" (line 4, section GENERALDESIGNINFO271829, item ") +
                           c.read.substr(m.size(), c.read.find(',', m.size()) - m.size()) + ")");
         }
     }

@@ -134,34 +134,37 @@ TEST(ProjectFileRobustness, AnOverlongTextIsDroppedAndTheNextRecordStillRead) {
                                         "(line 4, section SITEIDINFO7438579, item 1)"}));
 }
 
+// A text past the program's own length limit costs only its record, in every
+// section: the read goes on to the next record.
 TEST(ProjectFileRobustness, AnOverlongFieldIsNamedBySectionAndItemWhereverItStands) {
     const std::string longText = "\"" + std::string(70000, 'x') + "\"";
     struct Case {
         const char* what;
         std::string record;
-        Result result;
         std::string named;
     };
     for (const Case& c : std::vector<Case>{
-             {"runoff chart grid row, read on", "\"VOSKRUNOFFCHARTINFO328457\",8,2," + longText,
-              Result::Complete, "section VOSKRUNOFFCHARTINFO328457, item 8"},
-             {"Q - Depth cell, read on", "\"TWQDEPTHINFO34853\",2,1,0," + longText,
-              Result::Complete, "section TWQDEPTHINFO34853, item 2"},
-             {"USGS 1987 box, read ended", "\"[USGSMAVO1987DAQ]\",0,2," + longText, Result::Failed,
+             {"runoff chart grid row", "\"VOSKRUNOFFCHARTINFO328457\",8,2," + longText,
+              "section VOSKRUNOFFCHARTINFO328457, item 8"},
+             {"Q - Depth cell", "\"TWQDEPTHINFO34853\",2,1,0," + longText,
+              "section TWQDEPTHINFO34853, item 2"},
+             {"USGS 1987 box", "\"[USGSMAVO1987DAQ]\",0,2," + longText,
               "section [USGSMAVO1987DAQ], group 0, index 2"},
-             {"General Culvert Design box, read ended", "\"GENERALDESIGNINFO271829\",3," + longText,
-              Result::Failed, "section GENERALDESIGNINFO271829, item 3"},
+             {"General Culvert Design box", "\"GENERALDESIGNINFO271829\",3," + longText,
+              "section GENERALDESIGNINFO271829, item 3"},
+             {"a standard designs cell, a stray text after it",
+              "\"VSHASTANDARDDESIGNINFO2379\",11,1,1," + longText + ",\"x\"",
+              "section VSHASTANDARDDESIGNINFO2379, item 11"},
          }) {
-        ProjectFileHarness::Outcome outcome =
-            ProjectFileHarness::Read(Header + c.record + "\r\n" + End);
-        const std::string fault =
-            "A field of the file is longer than 65536 characters (line 4, " + c.named + ")";
-        EXPECT_EQ(outcome.result, c.result) << c.what;
-        if (c.result == Result::Complete) {
-            EXPECT_EQ(outcome.skipped.Named(), std::vector<std::string>({fault})) << c.what;
-        } else {
-            EXPECT_EQ(outcome.error, fault) << c.what;
-        }
+        SCOPED_TRACE(c.what);
+        ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(
+            Header + c.record + "\r\n\"SITEIDINFO7438579\",2,\"D-2\"\r\n" + End);
+        EXPECT_EQ(outcome.result, Result::Complete) << outcome.error;
+        EXPECT_EQ(
+            outcome.skipped.Named(),
+            std::vector<std::string>(
+                {"A field of the file is longer than 65536 characters (line 4, " + c.named + ")"}));
+        EXPECT_EQ(outcome.site[1], "D-2");
     }
 }
 
