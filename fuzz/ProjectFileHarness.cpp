@@ -22,6 +22,12 @@ bool Inside(int value, int count) {
 
 } // namespace
 
+TaperedInletContents ClearedTaperedInlet() {
+    TaperedInletContents cleared;
+    cleared.resultRows.resize(4);
+    return cleared;
+}
+
 void GeneralDesignWindow::TickDesignRow(int row) {
     Require(Inside(row, DesignRows()));
     ticks[row] = true;
@@ -81,20 +87,6 @@ void StandardDesignsWindow::SetGridRows(int gridNumber, int rows) {
 void StandardDesignsWindow::SetGridCell(int gridNumber, int row, int col, const std::string& text) {
     Require(Inside(row, GridRows(gridNumber)) && Inside(col, GridCols(gridNumber)));
     grids[gridNumber - 1][row][col] = text;
-}
-
-void TaperedInletWindow::SetResultRows(int rows) {
-    Require(rows >= 1 && rows <= GridRowLimit);
-    results.resize(rows, std::vector<std::string>(11));
-}
-
-void TaperedInletWindow::SetResultCell(int row, int col, const std::string& text) {
-    Require(Inside(row, ResultRows()) && Inside(col, ResultCols()));
-    results[row][col] = text;
-}
-
-void TaperedInletWindow::SetDesignSelectRow(int row) {
-    selectedRow = row >= 1 && row < ResultRows() ? row : 0;
 }
 
 void PlungeBasinWindow::SetUserSize(int index, const std::string& text) {
@@ -300,7 +292,8 @@ Outcome Read(std::string_view bytes) {
                               StandardDesignsRecords::ReadRecord(in, outcome.standardDesigns);
                           }});
     sections.Register(9, {{}, [&outcome](FieldReader& in) {
-                              TaperedInletRecords::ReadRecord(in, outcome.taperedInlet);
+                              SectionLayout::ReadRecord<TaperedInletSection>(in,
+                                                                             outcome.taperedInlet);
                           }});
     sections.Register(10, {{}, [&outcome](FieldReader& in) {
                                DropInletRecords::ReadRecord(in, outcome.dropInlet);

@@ -11,7 +11,7 @@
 #include "project_file/TWCrossSectionRecords.h"
 #include "project_file/TWQDepthRecords.h"
 #include "project_file/TWRatingCurveRecords.h"
-#include "project_file/TaperedInletRecords.h"
+#include "project_file/TaperedInletSection.h"
 #include "project_file/USGSMavo1987Records.h"
 #include "project_file/USGSRunoffRecords.h"
 #include "project_file/VoskRunoffChartRecords.h"
@@ -95,29 +95,8 @@ struct StandardDesignsWindow final : StandardDesignsRecords::Target {
     }
 };
 
-// The Tapered Inlet Design window as clearing leaves it: 5 result rows of 11
-// columns. It aborts the program when the reader steps outside its bounds or
-// grows the results past the 10,000 rows a grid holds.
-struct TaperedInletWindow final : TaperedInletRecords::Target {
-    using Box = TaperedInletRecords::Box;
-    static constexpr int GridRowLimit = 10000;
-
-    std::map<Box, std::string> boxes;
-    std::vector<std::vector<std::string>> results =
-        std::vector<std::vector<std::string>>(5, std::vector<std::string>(11));
-    int selectedRow = 0;
-    bool includeMultipleBarrels = false;
-
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-    int ResultRows() const override { return static_cast<int>(results.size()); }
-    int ResultCols() const override { return 11; }
-    void SetResultRows(int rows) override;
-    void SetResultCell(int row, int col, const std::string& text) override;
-    // As the window does once the reading is done: a row outside the grid
-    // leaves none, the one selected stays.
-    void SetDesignSelectRow(int row) override;
-    void SetIncludeMultipleBarrels(bool include) override { includeMultipleBarrels = include; }
-};
+// The Tapered Inlet Design window as clearing leaves it: 4 empty result rows.
+TaperedInletContents ClearedTaperedInlet();
 
 // The Drop Inlet Design window as clearing leaves it: seven inputs, box and
 // pipe grids of 5 rows (8 and 6 columns), a weir grid of 11 rows of 4
@@ -339,7 +318,7 @@ struct Outcome {
     CrossSectionWindow crossSection;
     RatingCurveWindow ratingCurve;
     QDepthWindow qDepth;
-    TaperedInletWindow taperedInlet;
+    TaperedInletContents taperedInlet = ClearedTaperedInlet();
     DropInletWindow dropInlet;
     GeneralDesignWindow generalDesign;
     StandardDesignsWindow standardDesigns;

@@ -20,7 +20,6 @@ set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RiprapBasinRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StandardDesignsRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoredRecord.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TaperedInletRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tools.cpp
     ${CMAKE_CURRENT_LIST_DIR}/USGSMavo1987Records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/USGSRunoffRecords.cpp
