@@ -28,6 +28,18 @@ TaperedInletContents ClearedTaperedInlet() {
     return cleared;
 }
 
+DropInletContents ClearedDropInlet() {
+    using Cells = DropInletContents::GridTexts;
+    DropInletContents cleared;
+    cleared.rcb = Cells(4, std::vector<std::string>(DropInletContents::RCBColumns));
+    cleared.rcp = Cells(4, std::vector<std::string>(DropInletContents::RCPColumns));
+    cleared.weirCalc = Cells(10, std::vector<std::string>(DropInletContents::WeirCalcColumns));
+    cleared.weirWeirLength = " ";
+    cleared.weirOption = WidthAndLengthGivenComputeHW;
+    cleared.barrelWeirLength = " ";
+    return cleared;
+}
+
 void GeneralDesignWindow::TickDesignRow(int row) {
     Require(Inside(row, DesignRows()));
     ticks[row] = true;
@@ -122,34 +134,6 @@ void RiprapBasinWindow::SelectBarrelPosition(int position) {
 void RiprapBasinWindow::SelectSizeOption(int option) {
     Require(Inside(option, SizeOptions()));
     sizeOption = option;
-}
-
-void DropInletWindow::SetInput(int index, const std::string& text) {
-    Require(Inside(index, DropInletRecords::NumInputs));
-    inputs[index] = text;
-}
-
-const DropInletWindow::Cells& DropInletWindow::Of(Grid grid) const {
-    return grid == Grid::RCB ? rcb : grid == Grid::RCP ? rcp : weirCalc;
-}
-
-DropInletWindow::Cells& DropInletWindow::Of(Grid grid) {
-    return grid == Grid::RCB ? rcb : grid == Grid::RCP ? rcp : weirCalc;
-}
-
-void DropInletWindow::SetGridRows(Grid grid, int rows) {
-    Require(grid != Grid::WeirCalc && rows >= 1 && rows <= ProjectFileFormat::MaxGridRow + 1);
-    Of(grid).resize(rows, std::vector<std::string>(Of(grid)[0].size()));
-}
-
-void DropInletWindow::SetGridCell(Grid grid, int row, int col, const std::string& text) {
-    Require(row >= 1 && Inside(row, GridRows(grid)) && col >= 1 && Inside(col, GridCols(grid)));
-    Of(grid)[row][col] = text;
-}
-
-void DropInletWindow::SelectWeirOption(int option) {
-    Require(Inside(option, DropInletRecords::NumWeirOptions));
-    weirOption = option;
 }
 
 void VoskRunoffChartWindow::ClearResults() {
@@ -296,7 +280,7 @@ Outcome Read(std::string_view bytes) {
                                                                              outcome.taperedInlet);
                           }});
     sections.Register(10, {{}, [&outcome](FieldReader& in) {
-                               DropInletRecords::ReadRecord(in, outcome.dropInlet);
+                               SectionLayout::ReadRecord<DropInletSection>(in, outcome.dropInlet);
                            }});
     sections.Register(11, {{}, [&outcome](FieldReader& in) {
                                GeneralDesignRecords::ReadRecord(in, outcome.generalDesign);
