@@ -2,7 +2,7 @@
 
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/TWRatingCurveRecords.h"
-#include "project_file/TaperedInletRecords.h"
+#include "project_file/TaperedInletSection.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ constexpr std::array<GridItem, 10> GridItems = {{
     {Markers::VSHAStandardDesignInfo, 6, MaxGridRow},
     {Markers::VSHAStandardDesignInfo, 7, MaxGridRow},
     {Markers::VSHAStandardDesignInfo, 11, MaxGridRow},
-    {Markers::TaperedInletDesignInfo, 4, TaperedInletRecords::MaxResultRow},
+    {Markers::TaperedInletDesignInfo, 4, TaperedInletSection::MaxResultRow},
     {Markers::DropInletDesignInfo, 1, MaxGridRow},
     {Markers::DropInletDesignInfo, 2, MaxGridRow},
     {Markers::GeneralDesignInfo, 2, MaxGridRow},

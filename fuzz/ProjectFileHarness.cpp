@@ -32,6 +32,24 @@ GenDesignContents ClearedGeneralDesign() {
     return contents;
 }
 
+TaperedInletContents ClearedTaperedInlet() {
+    TaperedInletContents cleared;
+    cleared.resultRows.resize(4);
+    return cleared;
+}
+
+DropInletContents ClearedDropInlet() {
+    using Cells = DropInletContents::GridTexts;
+    DropInletContents cleared;
+    cleared.rcb = Cells(4, std::vector<std::string>(DropInletContents::RCBColumns));
+    cleared.rcp = Cells(4, std::vector<std::string>(DropInletContents::RCPColumns));
+    cleared.weirCalc = Cells(10, std::vector<std::string>(DropInletContents::WeirCalcColumns));
+    cleared.weirWeirLength = " ";
+    cleared.weirOption = WidthAndLengthGivenComputeHW;
+    cleared.barrelWeirLength = " ";
+    return cleared;
+}
+
 StandardDesignsContents ClearedStandardDesigns() {
     StandardDesignsContents contents;
     for (int grid = 1; grid <= StandardDesignTables::NumGrids; ++grid) {
@@ -40,48 +58,6 @@ StandardDesignsContents ClearedStandardDesigns() {
                                                              std::vector<std::string>(columns));
     }
     return contents;
-}
-
-void TaperedInletWindow::SetResultRows(int rows) {
-    Require(rows >= 1 && rows <= GridRowLimit);
-    results.resize(rows, std::vector<std::string>(11));
-}
-
-void TaperedInletWindow::SetResultCell(int row, int col, const std::string& text) {
-    Require(Inside(row, ResultRows()) && Inside(col, ResultCols()));
-    results[row][col] = text;
-}
-
-void TaperedInletWindow::SetDesignSelectRow(int row) {
-    selectedRow = row >= 1 && row < ResultRows() ? row : 0;
-}
-
-void DropInletWindow::SetInput(int index, const std::string& text) {
-    Require(Inside(index, DropInletRecords::NumInputs));
-    inputs[index] = text;
-}
-
-const DropInletWindow::Cells& DropInletWindow::Of(Grid grid) const {
-    return grid == Grid::RCB ? rcb : grid == Grid::RCP ? rcp : weirCalc;
-}
-
-DropInletWindow::Cells& DropInletWindow::Of(Grid grid) {
-    return grid == Grid::RCB ? rcb : grid == Grid::RCP ? rcp : weirCalc;
-}
-
-void DropInletWindow::SetGridRows(Grid grid, int rows) {
-    Require(grid != Grid::WeirCalc && rows >= 1 && rows <= ProjectFileFormat::MaxGridRow + 1);
-    Of(grid).resize(rows, std::vector<std::string>(Of(grid)[0].size()));
-}
-
-void DropInletWindow::SetGridCell(Grid grid, int row, int col, const std::string& text) {
-    Require(row >= 1 && Inside(row, GridRows(grid)) && col >= 1 && Inside(col, GridCols(grid)));
-    Of(grid)[row][col] = text;
-}
-
-void DropInletWindow::SelectWeirOption(int option) {
-    Require(Inside(option, DropInletRecords::NumWeirOptions));
-    weirOption = option;
 }
 
 RunoffChartContents ClearedRunoffChart() {
@@ -181,10 +157,11 @@ Outcome Read(std::string_view bytes) {
                                   in, outcome.standardDesigns);
                           }});
     sections.Register(9, {{}, [&outcome](FieldReader& in) {
-                              TaperedInletRecords::ReadRecord(in, outcome.taperedInlet);
+                              SectionLayout::ReadRecord<TaperedInletSection>(in,
+                                                                             outcome.taperedInlet);
                           }});
     sections.Register(10, {{}, [&outcome](FieldReader& in) {
-                               DropInletRecords::ReadRecord(in, outcome.dropInlet);
+                               SectionLayout::ReadRecord<DropInletSection>(in, outcome.dropInlet);
                            }});
     sections.Register(11, {{}, [&outcome](FieldReader& in) {
                                SectionLayout::ReadRecord<GeneralDesignSection>(

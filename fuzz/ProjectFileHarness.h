@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project_file/DropInletRecords.h"
+#include "project_file/DropInletSection.h"
 #include "project_file/GeneralDesignSection.h"
 #include "project_file/PlungeBasinSection.h"
 #include "project_file/ProjectFileFormat.h"
@@ -11,7 +11,7 @@
 #include "project_file/TWCrossSectionRecords.h"
 #include "project_file/TWQDepthRecords.h"
 #include "project_file/TWRatingCurveRecords.h"
-#include "project_file/TaperedInletRecords.h"
+#include "project_file/TaperedInletSection.h"
 #include "project_file/USGSMavo1987Section.h"
 #include "project_file/USGSRunoffSection.h"
 #include "project_file/VoskRunoffChartSection.h"
@@ -36,66 +36,13 @@ GenDesignContents ClearedGeneralDesign();
 // data rows (7, 7, 8, 8 and 8 columns), no selection.
 StandardDesignsContents ClearedStandardDesigns();
 
-// The Tapered Inlet Design window as clearing leaves it: 5 result rows of 11
-// columns. It aborts the program when the reader steps outside its bounds or
-// grows the results past the 10,000 rows a grid holds.
-struct TaperedInletWindow final : TaperedInletRecords::Target {
-    using Box = TaperedInletRecords::Box;
-    static constexpr int GridRowLimit = 10000;
+// The Tapered Inlet Design window as clearing leaves it: 4 empty result rows.
+TaperedInletContents ClearedTaperedInlet();
 
-    std::map<Box, std::string> boxes;
-    std::vector<std::vector<std::string>> results =
-        std::vector<std::vector<std::string>>(5, std::vector<std::string>(11));
-    int selectedRow = 0;
-    bool includeMultipleBarrels = false;
-
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-    int ResultRows() const override { return static_cast<int>(results.size()); }
-    int ResultCols() const override { return 11; }
-    void SetResultRows(int rows) override;
-    void SetResultCell(int row, int col, const std::string& text) override;
-    // As the window does once the reading is done: a row outside the grid
-    // leaves none, the one selected stays.
-    void SetDesignSelectRow(int row) override;
-    void SetIncludeMultipleBarrels(bool include) override { includeMultipleBarrels = include; }
-};
-
-// The Drop Inlet Design window as clearing leaves it: seven inputs, box and
-// pipe grids of 5 rows (8 and 6 columns), a weir grid of 11 rows of 4
-// columns, three weir options. It aborts the program when the reader steps
-// outside its bounds, grows the weir grid or grows a barrel grid past the
-// reader's cap. The selections are kept as the reader hands them over.
-struct DropInletWindow final : DropInletRecords::Target {
-    using Grid = DropInletRecords::Grid;
-    using Cells = std::vector<std::vector<std::string>>;
-
-    std::array<std::string, DropInletRecords::NumInputs> inputs;
-    Cells rcb = Cells(5, std::vector<std::string>(8));
-    Cells rcp = Cells(5, std::vector<std::string>(6));
-    Cells weirCalc = Cells(11, std::vector<std::string>(4));
-    std::string weirWeirLength = " ";
-    int weirOption = 2;
-    std::array<int, 2> barrelSelect = {0, 0};
-    int weirSelectRow = 0;
-    bool includeMultipleBarrels = false;
-    std::string barrelWeirLength = " ";
-
-    void SetInput(int index, const std::string& text) override;
-    int GridRows(Grid grid) const override { return static_cast<int>(Of(grid).size()); }
-    int GridCols(Grid grid) const override { return static_cast<int>(Of(grid)[0].size()); }
-    void SetGridRows(Grid grid, int rows) override;
-    void SetGridCell(Grid grid, int row, int col, const std::string& text) override;
-    void SetWeirWeirLength(const std::string& caption) override { weirWeirLength = caption; }
-    void SelectWeirOption(int option) override;
-    void SetBarrelDesignSelect(int grid, int row) override { barrelSelect = {grid, row}; }
-    void SetWeirDesignSelectRow(int row) override { weirSelectRow = row; }
-    void SetIncludeMultipleBarrels(bool include) override { includeMultipleBarrels = include; }
-    void SetBarrelWeirLength(const std::string& caption) override { barrelWeirLength = caption; }
-
-private:
-    const Cells& Of(Grid grid) const;
-    Cells& Of(Grid grid);
-};
+// The Drop Inlet Design window as clearing leaves it: seven empty inputs, box
+// and pipe grids of 4 empty rows (8 and 6 columns), a weir grid of 10 empty
+// rows of 4 columns, the third weir option and blank captions.
+DropInletContents ClearedDropInlet();
 
 // The Vosk Runoff Chart window as clearing leaves it: 5 land uses and 4
 // slopes with the first of each selected, "Select", 7 discharge rows.
@@ -183,8 +130,8 @@ struct Outcome {
     CrossSectionWindow crossSection;
     RatingCurveWindow ratingCurve;
     QDepthWindow qDepth;
-    TaperedInletWindow taperedInlet;
-    DropInletWindow dropInlet;
+    TaperedInletContents taperedInlet = ClearedTaperedInlet();
+    DropInletContents dropInlet = ClearedDropInlet();
     GenDesignContents generalDesign = ClearedGeneralDesign();
     StandardDesignsContents standardDesigns = ClearedStandardDesigns();
     ScourHoleContents scourHole;

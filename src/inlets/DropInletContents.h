@@ -43,6 +43,8 @@ struct DropInletContents {
     int barrelSelectGrid = 0; // RCB or RCP; 0 with no barrel design selected
     int barrelSelectRow = 0;
     int weirSelectRow = 0;
+
+    bool operator==(const DropInletContents&) const = default;
 };
 
 namespace DropInletTexts {

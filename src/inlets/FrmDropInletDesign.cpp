@@ -4,7 +4,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/FitToText.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
@@ -197,6 +196,14 @@ bool ComputedWeirColumn(int option, int col) {
     default:
         return col == 3;
     }
+}
+
+// The text of grid row `row` (from 1) and column `col`; empty outside the rows.
+const std::string& CellText(const DropInletContents::GridTexts& rows, int row, int col) {
+    static const std::string none;
+    const auto r = static_cast<size_t>(row - 1);
+    const auto c = static_cast<size_t>(col);
+    return r < rows.size() && c < rows[r].size() ? rows[r][c] : none;
 }
 
 const char* WeirCellName(int col) {
@@ -544,9 +551,6 @@ void FrmDropInletDesign::ComputeWeirs() {
 }
 
 void FrmDropInletDesign::TxtDP_Change(int index) {
-    if (InputChanges::Restoring()) {
-        return;
-    }
     ClearBarrelResults();
     if (index <= Input::WeirElev) {
         ClearWeirResults();
@@ -554,15 +558,10 @@ void FrmDropInletDesign::TxtDP_Change(int index) {
 }
 
 void FrmDropInletDesign::ChkIncludeMultipleBarrels_Click() {
-    if (!InputChanges::Restoring()) {
-        ClearBarrelResults();
-    }
+    ClearBarrelResults();
 }
 
 void FrmDropInletDesign::GrdWeirCalc_Change(const FlexGrid::CellRange& cells) {
-    if (InputChanges::Restoring()) {
-        return;
-    }
     // A computed cell is no input: writing one, or clearing it, clears nothing.
     const int option = std::max(SelectedOption(OptWeirCalc), 0);
     for (int col = std::max(cells.left, 1); col <= std::min(cells.right, 2); ++col) {
@@ -644,42 +643,35 @@ DropInletContents FrmDropInletDesign::Contents() const {
     return contents;
 }
 
-void FrmDropInletDesign::SetInputText(int index, const std::string& text) {
-    TxtDP[static_cast<size_t>(index)]->setText(ToQString(text));
-}
-
-int FrmDropInletDesign::GridRows(DropInletContents::Grid grid) const {
-    return GridOf(grid).Rows();
-}
-
-int FrmDropInletDesign::GridCols(DropInletContents::Grid grid) const {
-    return GridOf(grid).Cols();
-}
-
-void FrmDropInletDesign::SetGridRows(DropInletContents::Grid grid, int rows) {
-    GridOf(grid).SetRows(rows);
-    if (grid != DropInletContents::WeirCalc) {
-        barrelSelection_->Grown(static_cast<int>(grid));
+void FrmDropInletDesign::Show(const DropInletContents& contents) {
+    // The inputs first: a change of one clears the results, which the file's
+    // then replace.
+    for (size_t i = 0; i < TxtDP.size(); ++i) {
+        TxtDP[i]->setText(ToQString(contents.inputs[i]));
     }
-}
-
-void FrmDropInletDesign::SetGridCell(DropInletContents::Grid grid, int row, int col,
-                                     const std::string& text) {
-    GridOf(grid).SetTextMatrix(row, col, ToQString(text));
-}
-
-void FrmDropInletDesign::SetBarrelWeirLengthCaption(const std::string& caption) {
-    LblBarrelWeirLength->setText(ToQString(caption));
-}
-
-void FrmDropInletDesign::SetWeirWeirLengthCaption(const std::string& caption) {
-    LblWeirWeirLengthCalc->setText(ToQString(caption));
-}
-
-void FrmDropInletDesign::SelectWeirOption(int option) {
-    OptWeirCalc[static_cast<size_t>(option)]->setChecked(true);
-}
-
-void FrmDropInletDesign::SetIncludeMultipleBarrels(bool include) {
-    ChkIncludeMultipleBarrels->setChecked(include);
+    ChkIncludeMultipleBarrels->setChecked(contents.includeMultipleBarrels);
+    if (contents.weirOption != DropInletContents::NoOption) {
+        OptWeirCalc[static_cast<size_t>(contents.weirOption)]->setChecked(true);
+    }
+    LblBarrelWeirLength->setText(ToQString(contents.barrelWeirLength));
+    LblWeirWeirLengthCalc->setText(ToQString(contents.weirWeirLength));
+    // The marks go with the rows the grids drop: the selections start anew.
+    ClearBarrelDesignSelect();
+    ClearWeirDesignSelect();
+    // The weir grid keeps its rows. The cells that the option reads go in
+    // before those it computes: a changed input clears its row's results.
+    const int option = std::max(SelectedOption(OptWeirCalc), 0);
+    for (const bool computed : {false, true}) {
+        for (int row = 1; row < GrdWeirCalc->Rows(); ++row) {
+            for (int col = 1; col < GrdWeirCalc->Cols(); ++col) {
+                if (ComputedWeirColumn(option, col) == computed) {
+                    GrdWeirCalc->SetTextMatrix(row, col,
+                                               ToQString(CellText(contents.weirCalc, row, col)));
+                }
+            }
+        }
+    }
+    ShowBarrelRows(contents);
+    SetBarrelDesignSelect(contents.barrelSelectGrid, contents.barrelSelectRow);
+    SetWeirDesignSelectRow(contents.weirSelectRow);
 }

@@ -93,18 +93,10 @@ public:
 
     // Every control as it stands now.
     DropInletContents Contents() const;
-
-    // Setting one control as the user's edit or click would. Indexes, rows
-    // and columns must lie inside the controls, as the counts give them.
-    void SetInputText(int index, const std::string& text);
-    int GridRows(DropInletContents::Grid grid) const; // heading row included
-    int GridCols(DropInletContents::Grid grid) const;
-    void SetGridRows(DropInletContents::Grid grid, int rows);
-    void SetGridCell(DropInletContents::Grid grid, int row, int col, const std::string& text);
-    void SetBarrelWeirLengthCaption(const std::string& caption);
-    void SetWeirWeirLengthCaption(const std::string& caption);
-    void SelectWeirOption(int option);
-    void SetIncludeMultipleBarrels(bool include);
+    // Shows `contents` as a project file holds them: the inputs, the results
+    // standing beside them as they were saved (nothing recomputed, none
+    // cleared) and the selected rows, where the grids have them.
+    void Show(const DropInletContents& contents);
 
     QGroupBox* FraDesignParameters;
     std::array<QLabel*, DropInletContents::NumInputs> LblDP;
@@ -136,7 +128,8 @@ private:
     void BuildWeirFrame();
     // Frames and grids follow the window's size.
     void LayOut();
-    FlexGrid& GridOf(DropInletContents::Grid grid) const;
+    // The barrel grids' rows of Show.
+    void ShowBarrelRows(const DropInletContents& contents);
     void ComputeBarrels();
     void ComputeWeirs();
 

@@ -72,25 +72,29 @@ void SetUpGrid(FlexGrid& grid, int rows, const std::array<HeadingLines, N>& head
     grid.AutoSize(0, static_cast<int>(N) - 1);
 }
 
-void ShowNone(FlexGrid& grid) {
-    grid.SetRows(LeastRows);
-    grid.SetTextMatrix(1, 1, "NONE");
-}
-
-// Row texts go in through one place, so that large lists can be handed over in one step.
-void FillRows(FlexGrid& grid, const std::vector<std::vector<std::string>>& rows) {
-    grid.SetRows(static_cast<int>(rows.size()) + 1);
+// Row texts go in through one place, so that large lists are handed over in
+// one step: the rows from row 1, each from column 0, whose mark is the
+// selection's. The grid keeps its least rows.
+void ShowRows(FlexGrid& grid, const DropInletContents::GridTexts& rows) {
+    const FlexGrid::BulkUpdate filling(grid);
+    grid.SetRows(1);
+    grid.SetRows(std::max(LeastRows, static_cast<int>(rows.size()) + 1));
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1,
-                               ToQString(rows[r][c]));
+        const size_t cols = std::min(rows[r].size(), static_cast<size_t>(grid.Cols()));
+        for (size_t c = 1; c < cols; ++c) {
+            if (!rows[r][c].empty()) {
+                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c),
+                                   ToQString(rows[r][c]));
+            }
         }
     }
+}
+
+// A search's results, "NONE" when there are none.
+void FillRows(FlexGrid& grid, const DropInletContents::GridTexts& rows) {
+    ShowRows(grid, rows);
     if (rows.empty()) {
-        ShowNone(grid);
-    }
-    if (grid.Rows() < LeastRows) {
-        grid.SetRows(LeastRows);
+        grid.SetTextMatrix(1, 1, "NONE");
     }
     grid.AutoSize(0, grid.Cols() - 1);
 }
@@ -152,15 +156,14 @@ void FrmDropInletDesign::GrdWeirCalc_KeyDown(int key, Qt::KeyboardModifiers modi
 
 void FrmDropInletDesign::DisplayRCBResults(FlexGrid& grid,
                                            const std::vector<DropInletBarrelResult>& results) {
-    grid.SetRows(1);
     const int allowed = ChkIncludeMultipleBarrels->isChecked() ? 4 : 1;
-    std::vector<std::vector<std::string>> rows;
+    DropInletContents::GridTexts rows;
     for (size_t i = 1; i < results.size(); ++i) {
         const DropInletBarrelResult& result = results[i];
         if (result.NumBarrels > allowed) {
             continue;
         }
-        rows.push_back({GenDesign::GetBarrelCountWord(result.NumBarrels), result.WidthText,
+        rows.push_back({"", GenDesign::GetBarrelCountWord(result.NumBarrels), result.WidthText,
                         result.HeightText, Numbers::Format(result.HWElev, TwoDecimals),
                         Numbers::Format(result.HeadLoss, TwoDecimals),
                         Numbers::Format(result.WeirWidth, OneOrTwoDecimals),
@@ -171,11 +174,10 @@ void FrmDropInletDesign::DisplayRCBResults(FlexGrid& grid,
 
 void FrmDropInletDesign::DisplayRCPResults(FlexGrid& grid,
                                            const std::vector<DropInletPipeResult>& results) {
-    grid.SetRows(1);
-    std::vector<std::vector<std::string>> rows;
+    DropInletContents::GridTexts rows;
     for (size_t i = 1; i < results.size(); ++i) {
         const DropInletPipeResult& result = results[i];
-        rows.push_back({result.DiameterText, Numbers::Format(result.HWElev, TwoDecimals),
+        rows.push_back({"", result.DiameterText, Numbers::Format(result.HWElev, TwoDecimals),
                         Numbers::Format(result.HeadLoss, TwoDecimals),
                         Numbers::Format(result.WeirWidth, OneOrTwoDecimals),
                         Numbers::Format(result.WeirLength, OneOrTwoDecimals)});
@@ -244,14 +246,7 @@ int FrmDropInletDesign::GetWeirDesignSelect() const {
     return weirSelection_->Row();
 }
 
-FlexGrid& FrmDropInletDesign::GridOf(DropInletContents::Grid grid) const {
-    switch (grid) {
-    case Grid::RCB:
-        return *GrdRCB;
-    case Grid::RCP:
-        return *GrdRCP;
-    case Grid::WeirCalc:
-        break;
-    }
-    return *GrdWeirCalc;
+void FrmDropInletDesign::ShowBarrelRows(const DropInletContents& contents) {
+    ShowRows(*GrdRCB, contents.rcb);
+    ShowRows(*GrdRCP, contents.rcp);
 }

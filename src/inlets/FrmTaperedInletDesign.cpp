@@ -4,7 +4,6 @@
 #include "inlets/TaperedInletDesignMod.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
@@ -223,14 +222,18 @@ void FrmTaperedInletDesign::DisplayAutoResults(const TaperedInletDesign& design)
     ShowResultRows(ShownRows(design, BarrelLimit(ChkIncludeMultipleBarrels->isChecked())));
 }
 
-// The one place that fills the grid's data rows.
+// The one place that fills the grid's data rows; the mark in column 0 is the
+// selection's.
 void FrmTaperedInletDesign::ShowResultRows(const std::vector<RowTexts>& rows) {
+    const FlexGrid::BulkUpdate filling(*GrdAutoResults);
     GrdAutoResults->SetRows(1);
     GrdAutoResults->SetRows(std::max(LeastRows, static_cast<int>(rows.size()) + 1));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int c = 1; c < ColumnCount; ++c) {
-            GrdAutoResults->SetTextMatrix(static_cast<int>(r) + 1, c,
-                                          ToQString(rows[r][static_cast<std::size_t>(c)]));
+            const std::string& text = rows[r][static_cast<std::size_t>(c)];
+            if (!text.empty()) {
+                GrdAutoResults->SetTextMatrix(static_cast<int>(r) + 1, c, ToQString(text));
+            }
         }
     }
     GrdAutoResults->AutoSize(0, ColumnCount - 1);
@@ -257,9 +260,7 @@ void FrmTaperedInletDesign::ClearResults() {
 }
 
 void FrmTaperedInletDesign::Inputs_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearResults();
-    }
+    ClearResults();
 }
 
 void FrmTaperedInletDesign::ClearAllData() {
@@ -287,28 +288,15 @@ TaperedInletContents FrmTaperedInletDesign::Contents() const {
     return contents;
 }
 
-void FrmTaperedInletDesign::SetInputText(Input input, const std::string& text) {
-    QLineEdit* const boxes[] = {TxtQAuto, TxtHMaxAuto, TxtHMinAuto};
-    boxes[static_cast<std::size_t>(input)]->setText(ToQString(text));
-}
-
-void FrmTaperedInletDesign::SetIncludeMultipleBarrels(bool include) {
-    ChkIncludeMultipleBarrels->setChecked(include);
-}
-
-int FrmTaperedInletDesign::ResultGridRows() const {
-    return GrdAutoResults->Rows();
-}
-
-int FrmTaperedInletDesign::ResultGridCols() const {
-    return GrdAutoResults->Cols();
-}
-
-void FrmTaperedInletDesign::SetResultGridRows(int rows) {
-    GrdAutoResults->SetRows(rows);
-    selection_->Grown(1);
-}
-
-void FrmTaperedInletDesign::SetResultCell(int row, int col, const std::string& text) {
-    GrdAutoResults->SetTextMatrix(row, col, ToQString(text));
+void FrmTaperedInletDesign::Show(const TaperedInletContents& contents) {
+    // The inputs first: a change of one clears the results, which the file's
+    // then replace.
+    TxtQAuto->setText(ToQString(contents.q));
+    TxtHMaxAuto->setText(ToQString(contents.hMax));
+    TxtHMinAuto->setText(ToQString(contents.hMin));
+    ChkIncludeMultipleBarrels->setChecked(contents.includeMultipleBarrels);
+    // The mark goes with the rows the grid drops: the selection starts anew.
+    ClearDesignSelectRow();
+    ShowResultRows(contents.resultRows);
+    SetDesignSelectRow(contents.selectedRow);
 }

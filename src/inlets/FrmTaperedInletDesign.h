@@ -58,16 +58,10 @@ public:
 
     // Every control as it stands now.
     TaperedInletContents Contents() const;
-
-    // Setting one control as the user's edit would. Rows and columns must lie
-    // inside the grid, as the counts give them (heading row included).
-    enum class Input { Q, HMax, HMin };
-    void SetInputText(Input input, const std::string& text);
-    void SetIncludeMultipleBarrels(bool include);
-    int ResultGridRows() const;
-    int ResultGridCols() const;
-    void SetResultGridRows(int rows);
-    void SetResultCell(int row, int col, const std::string& text);
+    // Shows `contents` as a project file holds them: the inputs, the results
+    // standing beside them as they were saved (nothing recomputed, none
+    // cleared) and the selected row, if the grid has it.
+    void Show(const TaperedInletContents& contents);
 
     // Set by the report when it exists.
     void SetPrintReport(std::function<void()> print);

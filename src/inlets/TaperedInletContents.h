@@ -17,4 +17,6 @@ struct TaperedInletContents {
     // Grid rows 1 to the last, blank ones included; column 0 holds the mark.
     std::vector<TaperedInletResults::RowTexts> resultRows;
     int selectedRow = 0; // 0 when no design is selected
+
+    bool operator==(const TaperedInletContents&) const = default;
 };

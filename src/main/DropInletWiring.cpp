@@ -4,8 +4,10 @@
 #include "inlets/DropInletMod.h"
 #include "inlets/FrmDropInletDesign.h"
 #include "inlets/PrtDropInletDesign.h"
+#include "platform/FlexGrid.h"
 #include "platform/ReportJob.h"
-#include "project_file/DropInletInfo.h"
+#include "project_file/DropInletSection.h"
+#include "project_file/WindowSection.h"
 
 namespace DropInletWiring {
 
@@ -28,8 +30,11 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"FrmDropInletDesign.ClearAllData", [&w] { w.dropInlet->ClearAllData(); }};
 }
 
+static_assert(ProjectFileFormat::MaxGridRow < FlexGrid::MaxRows,
+              "a barrel grid must hold the file's last row below its heading");
+
 Wiring::Section Section() {
-    return {10, {FileHandling::WriteDropInletDesignInfo, FileHandling::ReadDropInletDesignInfo}};
+    return {10, WindowSection::Handlers<DropInletSection, FrmDropInletDesign>()};
 }
 
 } // namespace DropInletWiring

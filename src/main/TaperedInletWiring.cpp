@@ -4,8 +4,10 @@
 #include "inlets/FrmTaperedInletDesign.h"
 #include "inlets/PrtTaperedInletInfo.h"
 #include "inlets/TaperedInletDesignMod.h"
+#include "platform/FlexGrid.h"
 #include "platform/ReportJob.h"
-#include "project_file/TaperedInletInfo.h"
+#include "project_file/TaperedInletSection.h"
+#include "project_file/WindowSection.h"
 
 namespace TaperedInletWiring {
 
@@ -28,9 +30,11 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"FrmTaperedInletDesign.ClearAllData", [&w] { w.taperedInlet->ClearAllData(); }};
 }
 
+static_assert(TaperedInletSection::MaxResultRow + 2 <= FlexGrid::MaxRows,
+              "the grid must hold the file's last results row and the empty row below it");
+
 Wiring::Section Section() {
-    return {9,
-            {FileHandling::WriteTaperedInletDesignInfo, FileHandling::ReadTaperedInletDesignInfo}};
+    return {9, WindowSection::Handlers<TaperedInletSection, FrmTaperedInletDesign>()};
 }
 
 } // namespace TaperedInletWiring

@@ -2,7 +2,6 @@
 # the separate fuzzing build.
 set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AppliedRecords.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DropInletRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldEncoding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileHeader.cpp
@@ -15,7 +14,6 @@ set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RecordWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkippedRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoredRecord.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TaperedInletRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tools.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TWCrossSectionRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TWQDepthRecords.cpp

@@ -43,10 +43,12 @@ enum class TextForm {
     Stored,       // trimmed and escaped; read back as the file holds it
     LeadingBlank, // stored so, read back with the blank the window puts in front
     Unchanged,    // neither trimmed nor escaped
-    Escaped       // escaped, not trimmed: only a text of blanks loses them
+    Escaped,      // escaped but not trimmed: an all-blank text is stored empty
+    BlanksKept    // not trimmed, all-blank too; only a double quote is escaped
 };
 
-// Whether a save writes the record when its text is blank.
+// Whether a save writes the record when its text is blank (a choice: when it
+// names none of its values).
 enum class Presence { Always, NotBlank };
 
 // The integer values a choice takes: from 0 to `count` - 1. A record holding
@@ -62,23 +64,18 @@ struct Choices {
 // only a 1 ticks) 1 sets it and 0 leaves it as it stands.
 enum class FlagForm { SetsAndClears, OnlySets };
 
-// The designs a selection record may name: a grid number from 1 to `grids`
-// and a row from 1 to `lastRow`, or the pair 0, 0 for none.
-struct Designs {
-    int grids;
-    int lastRow;
-};
-
 // A grid's records: one for each cell (or, for a column, each row) of the
 // data, whose rows stand in the file from `firstRow` on and whose columns
 // from `firstColumn` on. A grid that grows takes rows up to `lastRow`, each
-// `columns` wide; one that does not keeps the rows its data has.
+// `columns` wide, and keeps `spareRows` empty rows below the highest row
+// read; one that does not keeps the rows its data has.
 struct Grid {
     int firstRow = 1;
     int firstColumn = 0;
     Presence presence = Presence::NotBlank;
-    int lastRow = Fixed; // the highest row a record may add
+    int lastRow = Fixed; // the highest row a record may name
     int columns = 0;     // the width of a row added
+    int spareRows = 0;
     static constexpr int Fixed = -1;
 };
 
@@ -114,16 +111,23 @@ public:
         (out.Text(Tools::StoredText(more)), ...);
         out.EndRecord();
     }
-    void Choice(const Place& place, int value, const Choices&) {
+    void Choice(const Place& place, int value, const Choices& choices,
+                Presence presence = Presence::Always) {
+        if (presence == Presence::NotBlank && (value < 0 || value >= choices.count)) {
+            return;
+        }
         Begin(place).Integer(value).EndRecord();
     }
     void Flag(const Place& place, bool value, FlagForm = FlagForm::SetsAndClears) {
         Begin(place).Integer(value ? 1 : 0).EndRecord();
     }
-    // marker, item, grid number, row
-    void Selection(const Place& place, int grid, int row, const Designs&) {
-        Begin(place).Integer(grid).Integer(row).EndRecord();
+    template <class Named, class... Integers>
+    void Selection(const Place& place, const Named&, const Integers&... values) {
+        RecordWriter& out = Begin(place);
+        (out.Integer(values), ...);
+        out.EndRecord();
     }
+    template <class ReadFields> void UnknownItems(int, const ReadFields&) {}
     // A record shape of one section's own: `write` is given `record()`, which
     // begins a record of `item` for it to go on with.
     template <class Read, class Write> void Custom(int item, const Read&, const Write& write) {
@@ -170,6 +174,8 @@ private:
             return text;
         case TextForm::Escaped:
             return Tools::ReplaceDoubleQuotes(text);
+        case TextForm::BlanksKept:
+            return text.find('"') == std::string::npos ? text : Tools::ReplaceDoubleQuotes(text);
         case TextForm::Stored:
         case TextForm::LeadingBlank:
             break;
@@ -226,7 +232,8 @@ public:
         first = std::move(texts_[i++]);
         ((more = std::move(texts_[i++])), ...);
     }
-    void Choice(const Place& place, int& value, const Choices& choices) {
+    void Choice(const Place& place, int& value, const Choices& choices,
+                Presence = Presence::Always) {
         if (!Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
             return;
         }
@@ -251,21 +258,34 @@ public:
             SkippedRecord::CheckFlag(integer_);
         }
     }
-    // The pair is kept as read, for the window to mark once its grid holds
-    // the row (a later record may grow the grid to it); a pair that can name
-    // no design is skipped after that.
-    void Selection(const Place& place, int& grid, int& row, const Designs& designs) {
+    // A selected design, given by its integers: kept as read, whatever they
+    // name, for the window to mark once the whole file is read (a later
+    // record may give it the row). One whose integers `named` says name no
+    // design the file can hold takes the place of the one before all the
+    // same, and is then skipped.
+    template <class Named, class... Integers>
+    void Selection(const Place& place, const Named& named, Integers&... values) {
+        static_assert(sizeof...(Integers) <= MaxTexts);
         if (!Takes(place, [&] {
-                integer_ = in_.ReadInteger();
-                row_ = in_.ReadInteger();
+                for (size_t i = 0; i < sizeof...(Integers); ++i) {
+                    integers_[i] = in_.ReadInteger();
+                }
             })) {
             return;
         }
-        grid = integer_;
-        row = row_;
-        const bool none = grid == 0 && row == 0;
-        if (!none && (grid < 1 || grid > designs.grids || row < 1 || row > designs.lastRow)) {
+        size_t i = 0;
+        ((values = integers_[i++]), ...);
+        if (!named(values...)) {
             SkippedRecord::Skip(SkippedRecord::NoSuchDesign);
+        }
+    }
+    // Items from `first` on name nothing; their records are read as
+    // `readFields` reads them, as the items before them are, then skipped.
+    template <class ReadFields> void UnknownItems(int first, const ReadFields& readFields) {
+        if (!taken_ && item_ >= first) {
+            read_ = taken_ = true;
+            readFields(in_);
+            SkippedRecord::Skip(SkippedRecord::UnknownItem);
         }
     }
 
@@ -276,15 +296,12 @@ public:
         const int row = in_.ReadInteger();
         const int column = in_.ReadInteger();
         std::string text = in_.ReadText();
-        // A cell outside the columns grows no row.
-        if (column < grid.firstColumn || (grid.columns > 0 && column >= grid.columns)) {
+        // A cell outside its columns leaves the rows as they are.
+        const size_t r = CheckedRow(rows, row, grid);
+        if (column < grid.firstColumn || column >= static_cast<int>(RowWidth(rows, r, grid))) {
             SkippedRecord::Skip(SkippedRecord::OutsideGrid);
         }
-        auto& cells = RowAt(rows, row, grid);
-        if (column >= static_cast<int>(cells.size())) {
-            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
-        }
-        cells[static_cast<size_t>(column)] = std::move(text);
+        RowAt(rows, r, grid)[static_cast<size_t>(column)] = std::move(text);
     }
     template <class Rows> void Column(int item, Rows& rows, const Grid& grid) {
         Column(item, rows, grid, WholeRow);
@@ -295,7 +312,7 @@ public:
         }
         const int row = in_.ReadInteger();
         std::string text = in_.ReadText();
-        TextIn(RowAt(rows, row, grid), column) = std::move(text);
+        TextIn(RowAt(rows, CheckedRow(rows, row, grid), grid), column) = std::move(text);
     }
 
     // A record shape of one section's own: `read` is given the reader to
@@ -353,16 +370,34 @@ private:
         return true;
     }
 
-    // Row `row` of the grid, added where the grid grows to it.
-    template <class Rows> static auto& RowAt(Rows& rows, int row, const Grid& grid) {
-        const int last = grid.firstRow + static_cast<int>(rows.size()) - 1;
-        if (row < grid.firstRow || (row > last && row > grid.lastRow)) {
+    // The index in the data of the grid's row `row`, which a record may name.
+    template <class Rows> static size_t CheckedRow(const Rows& rows, int row, const Grid& grid) {
+        const int last = grid.lastRow == Grid::Fixed
+                             ? grid.firstRow + static_cast<int>(rows.size()) - 1
+                             : grid.lastRow;
+        if (row < grid.firstRow || row > last) {
             SkippedRecord::Skip(SkippedRecord::OutsideGrid);
         }
-        const size_t r = static_cast<size_t>(row - grid.firstRow);
+        return static_cast<size_t>(row - grid.firstRow);
+    }
+    // The columns of the row at index `r`, as they are or as it is added.
+    template <class Rows> static size_t RowWidth(const Rows& rows, size_t r, const Grid& grid) {
+        using Row = typename Rows::value_type;
+        if (r < rows.size()) {
+            return rows[r].size();
+        }
+        if constexpr (requires(Row row) { row.resize(0); }) {
+            return static_cast<size_t>(grid.columns);
+        } else {
+            return Row{}.size();
+        }
+    }
+    // The row at index `r`, added where the grid grows to it.
+    template <class Rows> static auto& RowAt(Rows& rows, size_t r, const Grid& grid) {
         if constexpr (requires { rows.resize(r + 1); }) {
-            if (r >= rows.size()) {
-                Grow(rows, r + 1, grid);
+            const size_t spare = static_cast<size_t>(grid.spareRows);
+            if (r + spare >= rows.size()) {
+                Grow(rows, r + 1 + spare, grid);
             }
         }
         return rows[r];
@@ -385,7 +420,7 @@ private:
     SkippedRecord::Kind outside_ = SkippedRecord::UnknownItem;
     std::string texts_[MaxTexts];
     int integer_ = 0;
-    int row_ = 0; // a selection's, after its grid number in integer_
+    int integers_[MaxTexts] = {};
 };
 
 // A section: its marker, its data and the one description of its records, as

@@ -33,7 +33,13 @@ struct StandardDesignsSection {
                          ProjectFileFormat::MaxGridRow, StandardDesignTables::TableOf(g).columns});
         }
         r.Flag({8}, c.includeMultipleBarrels, FlagForm::OnlySets);
-        r.Selection({10}, c.selectedGrid, c.selectedRow,
-                    Designs{NumGrids, ProjectFileFormat::MaxGridRow});
+        // The pair 0, 0 selects none.
+        r.Selection(
+            {10},
+            [](int grid, int row) {
+                return (grid == 0 && row == 0) || (grid >= 1 && grid <= NumGrids && row >= 1 &&
+                                                   row <= ProjectFileFormat::MaxGridRow);
+            },
+            c.selectedGrid, c.selectedRow);
     }
 };

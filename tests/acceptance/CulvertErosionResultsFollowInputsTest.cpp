@@ -73,7 +73,7 @@ protected:
         }
         case Tapered:
             return GridTexts(*w.taperedInlet->GrdAutoResults, 0,
-                             w.taperedInlet->ResultGridCols() - 1);
+                             w.taperedInlet->GrdAutoResults->Cols() - 1);
         case DropBarrels:
             return w.dropInlet->LblBarrelWeirLength->text().trimmed() +
                    GridTexts(*w.dropInlet->GrdRCB, 0, w.dropInlet->GrdRCB->Cols() - 1) +

@@ -1,4 +1,5 @@
 #include "DropInletWindowFixture.h"
+#include "ShowsBack.h"
 #include "app/modGridEdit.h"
 #include "platform/Numbers.h"
 
@@ -15,6 +16,15 @@ QStringList Row(const FlexGrid* grid, int row) {
         cells << grid->TextMatrix(row, c);
     }
     return cells;
+}
+
+// Neither a barrel design nor a weir row marked.
+void ExpectNoSelection(const FrmDropInletDesign& window) {
+    int grid = -1;
+    int row = -1;
+    window.GetBarrelDesignSelect(grid, row);
+    EXPECT_EQ(std::pair(grid, row), std::pair(0, 0));
+    EXPECT_EQ(window.GetWeirDesignSelect(), 0);
 }
 
 bool RowRed(const FlexGrid* grid, int row) {
@@ -569,11 +579,7 @@ TEST_F(DropInletWindow, DefaultWeirOptionAndClearing) {
     EXPECT_EQ(Row(window->GrdRCB, 1), QStringList(8, ""));
     EXPECT_EQ(window->GrdWeirCalc->Rows(), 11);
     EXPECT_EQ(Row(window->GrdWeirCalc, 4), QStringList(4, ""));
-    int grid = -1;
-    int row = -1;
-    window->GetBarrelDesignSelect(grid, row);
-    EXPECT_EQ(std::pair(grid, row), std::pair(0, 0));
-    EXPECT_EQ(window->GetWeirDesignSelect(), 0);
+    ExpectNoSelection(*window);
     EXPECT_FALSE(RowRed(window->GrdWeirCalc, 4));
 }
 
@@ -586,4 +592,54 @@ TEST_F(DropInletWindow, AFaultInComputeBarrelsEndsItWithTheErrorAndKeepsWhatWasS
     EXPECT_EQ(user.shown[0].text, "Division by zero, 11");
     EXPECT_EQ(window->LblBarrelWeirLength->text(), " 11.79 ");
     EXPECT_EQ(Cell(window->GrdRCP, 1, 1), ""); // the pipes were never searched
+}
+
+// Show puts back what Contents gave, as a project file holds it: the barrel
+// results and the weir's computed cells beside the inputs they came from, and
+// both selections, whether the window shows them already, other inputs or
+// nothing; a row a grid does not have is marked nowhere.
+TEST_F(DropInletWindow, ShowPutsBackTheResultsBesideTheirInputsAndBothSelections) {
+    window->ChkIncludeMultipleBarrels->setChecked(true);
+    TypeDesign();
+    window->CmdComputeBarrels->click();
+    window->OptWeirCalc[0]->setChecked(true);
+    window->GrdWeirCalc->SetTextMatrix(2, 1, "4");
+    window->CmdWeirClac->click();
+    ASSERT_TRUE(user.shown.empty());
+    window->SetBarrelDesignSelect(1, 2);
+    window->SetWeirDesignSelectRow(2);
+    const DropInletContents shown = window->Contents();
+    ASSERT_NE(shown.weirCalc[1][2], ""); // the length computed from the typed width
+    // Other inputs clear the results, with another option and another weir row marked.
+    ExpectShowsBack(
+        *window, shown,
+        [this] {
+            Type({"50", "105", "103", "90", "98", "1", "99"});
+            window->ChkIncludeMultipleBarrels->click();
+            window->OptWeirCalc[1]->setChecked(true);
+            window->GrdWeirCalc->SetTextMatrix(2, 2, "7");
+            window->SetWeirDesignSelectRow(3);
+        },
+        [this] {
+            EXPECT_TRUE(window->OptWeirCalc[0]->isChecked());
+            EXPECT_TRUE(RowRed(window->GrdRCB, 2));
+            EXPECT_TRUE(RowRed(window->GrdWeirCalc, 2));
+            EXPECT_FALSE(RowRed(window->GrdWeirCalc, 3));
+        });
+    struct Outside {
+        int grid;
+        int row;
+        int weirRow;
+    };
+    for (const Outside& o : {Outside{2, 5, 11}, Outside{3, 1, -1}, Outside{1, 0, 0}}) {
+        SCOPED_TRACE(o.row);
+        DropInletContents outside = shown;
+        outside.barrelSelectGrid = o.grid;
+        outside.barrelSelectRow = o.row;
+        outside.weirSelectRow = o.weirRow;
+        window->Show(outside);
+        ExpectNoSelection(*window);
+        EXPECT_FALSE(RowRed(window->GrdRCB, 2));
+        EXPECT_EQ(Cell(window->GrdWeirCalc, 2, 0), "");
+    }
 }

@@ -1,3 +1,4 @@
+#include "ShowsBack.h"
 #include "TaperedInletWindowFixture.h"
 #include "platform/CatalogueDatabase.h"
 
@@ -224,4 +225,37 @@ TEST_F(TaperedInletWindow, ContentsAreTheControlsAsTheyStand) {
     ASSERT_EQ(contents.resultRows.size(), 10u);
     EXPECT_EQ(contents.resultRows[1][0], ">>");
     EXPECT_EQ(contents.resultRows[1][5], "6.0");
+}
+
+// Show puts back what Contents gave, as a project file holds it: the results
+// beside the inputs they came from and the selected row, whether the window
+// shows them already, other inputs or nothing; a row the grid does not have
+// is marked nowhere.
+TEST_F(TaperedInletWindow, ShowPutsBackTheResultsBesideTheirInputsAndTheSelection) {
+    Type(" 300", "-2", "2.5 ");
+    window->ChkIncludeMultipleBarrels->setChecked(true);
+    window->CmdComputeAuto->click();
+    window->SetDesignSelectRow(2);
+    const TaperedInletContents shown = window->Contents();
+    ASSERT_EQ(shown.resultRows[10][1], "Twin");
+    // Other inputs clear the results.
+    ExpectShowsBack(
+        *window, shown,
+        [this] {
+            Type("200", "-1", "3");
+            window->ChkIncludeMultipleBarrels->click();
+        },
+        [this] {
+            EXPECT_EQ(window->GrdAutoResults->CellForeColor(2, 10), Red);
+            EXPECT_NE(window->GrdAutoResults->CellForeColor(1, 10), Red);
+        });
+    for (const int row : {-1, 13, 20}) {
+        SCOPED_TRACE(row);
+        TaperedInletContents outside = shown;
+        outside.selectedRow = row;
+        window->Show(outside);
+        EXPECT_EQ(window->GetDesignSelectRow(), 0);
+        EXPECT_EQ(window->GrdAutoResults->TextMatrix(2, 0), "");
+        EXPECT_NE(window->GrdAutoResults->CellForeColor(2, 10), Red);
+    }
 }

@@ -1,7 +1,7 @@
-#include "project_file/DropInletRecords.h"
 #include "GoldenFiles.h"
 #include "ProjectFileFrame.h"
 #include "ProjectFileHarness.h"
+#include "project_file/DropInletSection.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using DropInletRecords::Data;
+using Data = DropInletContents;
 using ProjectFileHarness::Result;
 
 namespace {
@@ -20,9 +20,9 @@ using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
 const std::string Marker = "\"DROPINLETDESIGNINFO837321\",";
 
-DropInletRecords::GridTexts Blank(int rows, int cols) {
-    return DropInletRecords::GridTexts(static_cast<size_t>(rows),
-                                       std::vector<std::string>(static_cast<size_t>(cols)));
+DropInletContents::GridTexts Blank(int rows, int cols) {
+    return DropInletContents::GridTexts(static_cast<size_t>(rows),
+                                        std::vector<std::string>(static_cast<size_t>(cols)));
 }
 
 // The window behind tests/project_file/golden/drop_inlet_small.twl, as shown:
@@ -51,7 +51,7 @@ Data SmallDropInlet() {
 
 std::string Written(const Data& data) {
     RecordWriter out;
-    DropInletRecords::Write(out, data);
+    SectionLayout::Write<DropInletSection>(out, data);
     return out.Output();
 }
 
@@ -63,8 +63,10 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 
 TEST(DropInletSection, WritesTheGoldenFileByteForByte) {
     ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        10, {[](RecordWriter& out) { DropInletRecords::Write(out, SmallDropInlet()); }, {}});
+    sections.Register(10, {[](RecordWriter& out) {
+                               SectionLayout::Write<DropInletSection>(out, SmallDropInlet());
+                           },
+                           {}});
     EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("drop_inlet_small.twl"));
 }
 
@@ -75,18 +77,18 @@ TEST(DropInletSection, GoldenFileReadsBackEveryControl) {
     const auto& w = outcome.dropInlet;
     EXPECT_EQ(w.inputs,
               (std::array<std::string, 7>{"150", "108", "105", "120", "98", "", "100 ''ft''"}));
-    EXPECT_EQ(w.rcb.size(), 5u);
-    EXPECT_EQ(w.rcb[1],
+    EXPECT_EQ(w.rcb.size(), 4u);
+    EXPECT_EQ(w.rcb[0],
               std::vector<std::string>({"", "Single", "4", "4", "106.96", "3.42", "4.0", "2.81"}));
-    EXPECT_EQ(w.rcb[2][0], ""); // the mark travels as the selection, not as a cell
-    EXPECT_EQ(w.rcb[2][1], "Twin");
-    EXPECT_EQ(w.rcp[1], std::vector<std::string>({"", "NONE", "", "", "", ""}));
-    EXPECT_EQ(w.weirCalc[1], std::vector<std::string>({"", "8", "6", "106.84"}));
-    EXPECT_EQ(w.weirCalc[2], std::vector<std::string>(4));
-    EXPECT_EQ(w.weirCalc[3], std::vector<std::string>({"", "10", "4", "N/A"}));
+    EXPECT_EQ(w.rcb[1][0], ""); // the mark travels as the selection, not as a cell
+    EXPECT_EQ(w.rcb[1][1], "Twin");
+    EXPECT_EQ(w.rcp[0], std::vector<std::string>({"", "NONE", "", "", "", ""}));
+    EXPECT_EQ(w.weirCalc[0], std::vector<std::string>({"", "8", "6", "106.84"}));
+    EXPECT_EQ(w.weirCalc[1], std::vector<std::string>(4));
+    EXPECT_EQ(w.weirCalc[2], std::vector<std::string>({"", "10", "4", "N/A"}));
     EXPECT_EQ(w.weirWeirLength, " 9.62");
     EXPECT_EQ(w.weirOption, 2);
-    EXPECT_EQ(w.barrelSelect, (std::array<int, 2>{1, 2}));
+    EXPECT_EQ(std::pair(w.barrelSelectGrid, w.barrelSelectRow), std::pair(1, 2));
     EXPECT_EQ(w.weirSelectRow, 3);
     EXPECT_TRUE(w.includeMultipleBarrels);
     EXPECT_EQ(w.barrelWeirLength, " 9.62 ");
@@ -133,7 +135,7 @@ TEST(DropInletSection, NoOptionSelectedWritesNoOptionRecord) {
 }
 
 TEST(DropInletSection, ReaderGrowsOnlyTheBarrelGridsAndDropsWhatIsOutOfRange) {
-    using W = ProjectFileHarness::DropInletWindow;
+    using W = DropInletContents;
     struct Case {
         const char* name;
         std::string records;
@@ -144,28 +146,34 @@ TEST(DropInletSection, ReaderGrowsOnlyTheBarrelGridsAndDropsWhatIsOutOfRange) {
         {"box row 12 grows the grid to 13 rows, pipe row 5 to 6",
          Marker + "1,12,7,\"1.5\"\r\n" + Marker + "2,5,1,\"60\"\r\n",
          [](const W& w) {
-             ASSERT_EQ(w.rcb.size(), 13u);
-             EXPECT_EQ(w.rcb[12][7], "1.5");
-             ASSERT_EQ(w.rcp.size(), 6u);
-             EXPECT_EQ(w.rcp[5][1], "60");
+             ASSERT_EQ(w.rcb.size(), 12u);
+             EXPECT_EQ(w.rcb[11][7], "1.5");
+             ASSERT_EQ(w.rcp.size(), 5u);
+             EXPECT_EQ(w.rcp[4][1], "60");
          }},
         {"a weir row beyond the grid is dropped, never grown",
          Marker + "3,12,1,\"9\"\r\n" + Marker + "3,11,1,\"9\"\r\n" + Marker + "3,10,3,\"101\"\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.weirCalc.size(), 11u);
-             EXPECT_EQ(w.weirCalc[10][3], "101");
+             EXPECT_EQ(w.weirCalc.size(), 10u);
+             EXPECT_EQ(w.weirCalc[9][3], "101");
          }},
         {"a box row at the cap", Marker + "1," + std::to_string(cap) + ",1,\"x\"\r\n",
-         [cap](const W& w) { EXPECT_EQ(w.rcb.size(), static_cast<size_t>(cap) + 1); }},
+         [cap](const W& w) { EXPECT_EQ(w.rcb.size(), static_cast<size_t>(cap)); }},
+        {"a cell outside the columns grows no rows",
+         Marker + "1,9,8,\"x\"\r\n" + Marker + "2,9,6,\"x\"\r\n",
+         [](const W& w) {
+             EXPECT_EQ(w.rcb.size(), 4u);
+             EXPECT_EQ(w.rcp.size(), 4u);
+         }},
         {"rows past the cap, below 1, column 0 and columns beyond",
          Marker + "1," + std::to_string(cap + 1) + ",1,\"x\"\r\n" + Marker +
              "2,2147483647,1,\"x\"\r\n" + Marker + "1,0,1,\"heading\"\r\n" + Marker +
              "1,1,0,\">>\"\r\n" + Marker + "2,1,6,\"x\"\r\n" + Marker + "3,1,4,\"x\"\r\n" + Marker +
              "3,-1,1,\"x\"\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.rcb.size(), 5u);
-             EXPECT_EQ(w.rcp.size(), 5u);
-             EXPECT_EQ(w.rcb[1][0], "");
+             EXPECT_EQ(w.rcb.size(), 4u);
+             EXPECT_EQ(w.rcp.size(), 4u);
+             EXPECT_EQ(w.rcb[0][0], "");
              EXPECT_EQ(w.rcb[0][1], "");
          }},
         {"items 20 to 26 fill the inputs; 27, 15 and 0 are skipped",
@@ -182,8 +190,8 @@ TEST(DropInletSection, ReaderGrowsOnlyTheBarrelGridsAndDropsWhatIsOutOfRange) {
          Marker + "6,2,4\r\n" + Marker + "7,11\r\n" + Marker + "8,5\r\n" + Marker +
              "4,\" .75\"\r\n" + Marker + "9,\" 0.75 \"\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.barrelSelect, (std::array<int, 2>{2, 4}));
-             EXPECT_EQ(w.weirSelectRow, 11); // the window's own setter refuses it
+             EXPECT_EQ(std::pair(w.barrelSelectGrid, w.barrelSelectRow), std::pair(2, 4));
+             EXPECT_EQ(w.weirSelectRow, 11); // the window marks none
              EXPECT_FALSE(w.includeMultipleBarrels);
              EXPECT_EQ(w.weirWeirLength, " .75");
              EXPECT_EQ(w.barrelWeirLength, " 0.75 ");

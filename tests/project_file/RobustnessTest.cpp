@@ -117,8 +117,8 @@ TEST(ProjectFileRobustness, DamagedFilesAreSkippedOrReported) {
         ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(c.content);
         EXPECT_EQ(outcome.result, c.result) << c.name << ": " << outcome.error;
         EXPECT_EQ(outcome.generalDesign.resultRows.size(), 10u) << c.name;
-        EXPECT_EQ(outcome.dropInlet.rcb.size(), 5u) << c.name;
-        EXPECT_EQ(outcome.dropInlet.weirCalc.size(), 11u) << c.name;
+        EXPECT_EQ(outcome.dropInlet.rcb.size(), 4u) << c.name;
+        EXPECT_EQ(outcome.dropInlet.weirCalc.size(), 10u) << c.name;
     }
 }
 

@@ -2,7 +2,7 @@
 #include "GoldenFiles.h"
 #include "ProjectFixture.h"
 #include "inlets/FrmTaperedInletDesign.h"
-#include "project_file/TaperedInletRecords.h"
+#include "project_file/TaperedInletSection.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -80,7 +80,7 @@ TEST_F(TaperedInletInfo, TheSmallGoldenFileOpensIntoTheWindow) {
 
 TEST_F(TaperedInletInfo, ResultRowsUpToTheGridsLimitAreReadAndBeyondItIgnored) {
     const std::string marker = "\"TAPEREDINLETDESIGNINFO98384\",";
-    const int last = TaperedInletRecords::MaxResultRow;
+    const int last = TaperedInletSection::MaxResultRow;
     struct Case {
         int row;
         int rows; // the grid's rows after reading
