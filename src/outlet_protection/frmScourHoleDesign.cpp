@@ -217,9 +217,7 @@ void frmScourHoleDesign::ClearResults() {
 }
 
 void frmScourHoleDesign::Inputs_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearResults();
-    }
+    ClearResults();
 }
 
 ScourHoleContents frmScourHoleDesign::Contents() const {

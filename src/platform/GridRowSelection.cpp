@@ -1,7 +1,6 @@
 #include "platform/GridRowSelection.h"
 
 #include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 
 #include <QColor>
 
@@ -40,9 +39,6 @@ void GridRowSelection::Select(int grid, int row) {
     }
     if (row < named->Rows()) {
         Mark(grid, row);
-    } else if (InputChanges::Restoring()) {
-        waitingGrid_ = grid;
-        waitingRow_ = row;
     }
 }
 
@@ -56,14 +52,6 @@ void GridRowSelection::Toggle(int grid, int row) {
 
 void GridRowSelection::Clear() {
     Unmark();
-    waitingGrid_ = 0;
-    waitingRow_ = 0;
-}
-
-void GridRowSelection::Grown(int grid) {
-    if (grid == waitingGrid_ && InputChanges::Restoring() && waitingRow_ < At(grid)->Rows()) {
-        Select(grid, waitingRow_);
-    }
 }
 
 void GridRowSelection::Mark(int grid, int row) {

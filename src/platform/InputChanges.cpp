@@ -8,8 +8,6 @@
 namespace InputChanges {
 namespace {
 
-bool restoring = false;
-
 // No text but blanks and no tick in the block.
 bool Blank(const FlexGrid& grid, int top, int left, int bottom, int right) {
     for (int row = top; row <= bottom; ++row) {
@@ -29,18 +27,6 @@ bool BlankFrom(const FlexGrid& grid, int row) {
 }
 
 } // namespace
-
-bool Restoring() {
-    return restoring;
-}
-
-Restore::Restore() : outer_(restoring) {
-    restoring = true;
-}
-
-Restore::~Restore() {
-    restoring = outer_;
-}
 
 void ConnectGrid(FlexGrid& grid, QObject* context,
                  const std::function<void(const FlexGrid::CellRange& cells)>& changed) {

@@ -7,28 +7,8 @@
 class QObject;
 
 // What the windows need to tell a user's change of an input, which makes the
-// results shown from the old inputs wrong, from the project file putting
-// saved texts back, which does not.
+// results shown from the old inputs wrong.
 namespace InputChanges {
-
-// True while the project file reader restores the windows. A file's records
-// need not stand in section order, and a section may store its results before
-// the inputs they came from, so a window keeps its results (and those of the
-// windows that follow its inputs) when an input is restored rather than
-// changed.
-bool Restoring();
-
-// Held by the reader for the length of a read.
-class Restore {
-public:
-    Restore();
-    ~Restore();
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    bool outer_;
-};
 
 // Calls `changed` with the block of data cells that changed whenever a text
 // or a tick of the grid changes (typed, pasted, deleted or set), and with

@@ -9,8 +9,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileFailure.h"
-#include "platform/FlexGrid.h"
-#include "platform/InputChanges.h"
 #include "platform/TextDigest.h"
 #include "platform/TextFile.h"
 #include "platform/WaitCursor.h"
@@ -210,38 +208,36 @@ void SetProjectSections(ProjectFileFormat::SectionTable table, const SectionWind
 }
 
 void TakeSavedProject() {
+    sections.TakeCleared();
     std::string content;
     WriteAndKeep(content);
 }
 
 void ReadDataFile(const QString& path, FieldReader& in) {
-    StartUpMod::ClearAllProjectData();
-    SetDataFileName(path);
     ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::AppliedRecords applied;
     std::optional<AppError> stopped;
     sections.BeginRead();
     try {
-        // The windows are given the file's texts, which is no user's change:
-        // the results saved belong to the inputs saved with them, in
-        // whatever order their records stand.
-        const InputChanges::Restore restoring;
-        // The records grow the grids a row at a time: each grid takes its
-        // rows and cells through the bulk path, and is shown once at the end.
-        const FlexGrid::GrowthBatch growing;
         ProjectFileFormat::ReadProject(in, sections, skipped, applied);
     } catch (const AppError& error) {
         stopped = error;
     }
-    // What was read before a read that ended early is shown all the same.
-    sections.ShowRead();
-    // A record that landed where the writers never look (a result below the
+    // What a save would write of what was read, learnt from the data alone:
+    // a record that landed where the writers never look (a result below the
     // first row without a discharge, say) would vanish at the next save.
+    ProjectFileFormat::SectionSpans spans;
+    const std::string asRead =
+        ProjectFileFormat::WriteProject(sections, &spans, ProjectFileFormat::Written::Read);
+    applied.CountUnsaved(asRead, skipped);
+    // Only now does a window change: each shows what was read, once, what a
+    // read that ended early read before included.
+    StartUpMod::ClearAllProjectData();
+    sections.ShowRead();
+    SetDataFileName(path);
     // What was read is the saved state even when the read lost records: the
     // message tells of them, and only later work is the user's to lose.
-    std::string asRead;
-    WriteAndKeep(asRead);
-    applied.CountUnsaved(asRead, skipped);
+    KeepSaved(asRead, spans);
     if (skipped.Count() == 0 && !stopped) {
         return;
     }

@@ -71,23 +71,27 @@ const SectionTable::Handlers* SectionTable::Find(int number) const {
     return handlers ? &*handlers : nullptr;
 }
 
-void SectionTable::BeginRead() const {
+void SectionTable::Each(std::function<void()> Handlers::*step) const {
     for (const std::optional<Handlers>& section : handlers_) {
-        if (section && section->beginRead) {
-            section->beginRead();
+        if (section && (*section).*step) {
+            ((*section).*step)();
         }
     }
+}
+
+void SectionTable::TakeCleared() const {
+    Each(&Handlers::takeCleared);
+}
+
+void SectionTable::BeginRead() const {
+    Each(&Handlers::beginRead);
 }
 
 void SectionTable::ShowRead() const {
-    for (const std::optional<Handlers>& section : handlers_) {
-        if (section && section->showRead) {
-            section->showRead();
-        }
-    }
+    Each(&Handlers::showRead);
 }
 
-std::string WriteProject(const SectionTable& sections, SectionSpans* spans) {
+std::string WriteProject(const SectionTable& sections, SectionSpans* spans, Written written) {
     RecordWriter out;
     out.Text(Signature).EndRecord();
     out.Text(UnitsWord).EndRecord();
@@ -95,7 +99,8 @@ std::string WriteProject(const SectionTable& sections, SectionSpans* spans) {
     for (int number = 1; number <= NumSections; ++number) {
         const size_t begin = out.Output().size();
         if (const SectionTable::Handlers* section = sections.Find(number)) {
-            section->write(out);
+            (written == Written::Read && section->writeRead ? section->writeRead
+                                                            : section->write)(out);
         }
         if (spans) {
             (*spans)[static_cast<size_t>(number - 1)] = {begin, out.Output().size()};

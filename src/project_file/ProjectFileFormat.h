@@ -74,23 +74,30 @@ int SectionNumberIgnoringCase(std::string_view field);
 // The sections whose windows exist: each writes its records and reads one
 // record at a time after the dispatch loop has read its marker. A section
 // left out writes nothing, and its records are skipped on reading. A section
-// that reads into data of its own, not into its window, begins that data
-// before the read and shows it in its window once the read is over.
+// reads into data of its own, not into its window: it begins that data as its
+// window was when last cleared, can write it as a save would, and shows it in
+// its window once the whole read is over.
 class SectionTable {
 public:
     struct Handlers {
         std::function<void(RecordWriter&)> write;
         std::function<void(FieldReader&)> readRecord;
+        std::function<void()> takeCleared = {};
         std::function<void()> beginRead = {};
+        std::function<void(RecordWriter&)> writeRead = {};
         std::function<void()> showRead = {};
     };
 
     void Register(int number, Handlers handlers);
     const Handlers* Find(int number) const;
 
-    // Each section's beginRead, then after the read each one's showRead.
+    // Each section's takeCleared, beginRead or showRead.
+    void TakeCleared() const;
     void BeginRead() const;
     void ShowRead() const;
+
+private:
+    void Each(std::function<void()> Handlers::*step) const;
 
 private:
     std::array<std::optional<Handlers>, NumSections> handlers_;
@@ -100,9 +107,14 @@ private:
 // character of section n's and the one past its last, at n - 1.
 using SectionSpans = std::array<std::pair<size_t, size_t>, NumSections>;
 
+// What a write takes: the windows, or the data that a read has read and not
+// shown yet.
+enum class Written { Shown, Read };
+
 // The whole file: header, the registered sections in order, end record; with
 // `spans`, where each section stands in it.
-std::string WriteProject(const SectionTable& sections, SectionSpans* spans = nullptr);
+std::string WriteProject(const SectionTable& sections, SectionSpans* spans = nullptr,
+                         Written written = Written::Shown);
 // The records of section `number` alone, as the whole file holds them.
 std::string WriteSection(const SectionTable& sections, int number);
 

@@ -8,22 +8,29 @@
 // The window side of a described section, whose window has two doors to the
 // file: Contents(), what a save writes, and Show(contents), what Open shows
 // once the whole file is read. Open reads the section's records into data of
-// their own, begun from the window as cleared, and touches no control.
+// their own, begun as the window was when last cleared, writes that data to
+// learn what a save would lose, and only then shows it: the file code touches
+// no control.
 namespace WindowSection {
 
 template <class Section, class Window> ProjectFileFormat::SectionTable::Handlers Handlers() {
     using Contents = typename Section::Contents;
+    auto cleared = std::make_shared<Contents>();
     auto read = std::make_shared<Contents>();
     return {
-        [](RecordWriter& out) {
-            SectionLayout::Write<Section>(out, Window::Instance()->Contents());
-        },
-        [read](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *read); },
-        [read] { *read = Window::Instance()->Contents(); },
-        [read] {
-            Window::Instance()->Show(*read);
-            *read = Contents{};
-        },
+        .write =
+            [](RecordWriter& out) {
+                SectionLayout::Write<Section>(out, Window::Instance()->Contents());
+            },
+        .readRecord = [read](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *read); },
+        .takeCleared = [cleared] { *cleared = Window::Instance()->Contents(); },
+        .beginRead = [cleared, read] { *read = *cleared; },
+        .writeRead = [read](RecordWriter& out) { SectionLayout::Write<Section>(out, *read); },
+        .showRead =
+            [read] {
+                Window::Instance()->Show(*read);
+                *read = Contents{};
+            },
     };
 }
 

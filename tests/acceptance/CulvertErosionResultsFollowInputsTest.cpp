@@ -417,13 +417,10 @@ TEST_F(DesignResultsFollowInputs, AGeneralDesignWhoseSizeIsRefusedShowsAndPrints
 
     gen.TxtUserSize[3]->setText("10");
     EXPECT_EQ(Shown(General), "");
-    {
-        // The results stay while the box is restored, as from a file, so
-        // that the refusal itself must clear them.
-        const InputChanges::Restore asRead;
-        gen.GrdAllResults->SetRows(2);
-        gen.GrdAllResults->SetTextMatrix(1, GenDesignResults::HWElev, hwElev);
-    }
+    // The results put back beside the changed box, as a file may hold them,
+    // so that the refusal itself must clear them.
+    gen.GrdAllResults->SetRows(2);
+    gen.GrdAllResults->SetTextMatrix(1, GenDesignResults::HWElev, hwElev);
     gen.CmdComputeAllResults->click();
     ASSERT_EQ(user.MessageTexts().size(), 1u);
     EXPECT_TRUE(
