@@ -228,11 +228,6 @@ void Mavo1987Window::SetQ(int row, const std::string& text) {
     qs[row] = text;
 }
 
-void CrossSectionWindow::SetPointCell(int row, int col, const std::string& text) {
-    Require(row >= 1 && Inside(row, static_cast<int>(points.size())) && col >= 1 && col <= 3);
-    points[row][col - 1] = text;
-}
-
 void RatingCurveWindow::SetRows(int count) {
     Require(count >= 1 && count <= TWRatingCurveRecords::MaxRow + 1);
     rows.resize(count);
@@ -273,6 +268,12 @@ void QDepthWindow::SetGridCell(Grid grid, int row, int col, const std::string& t
     Of(grid)[row][col] = text;
 }
 
+CrossSectionContents ClearedCrossSection() {
+    CrossSectionContents contents;
+    contents.points.resize(CrossSectionContents::NumPoints);
+    return contents;
+}
+
 Outcome Read(std::string_view bytes) {
     Outcome outcome;
     ProjectFileFormat::SectionTable sections;
@@ -289,7 +290,8 @@ Outcome Read(std::string_view bytes) {
                               USGSMavo1987Records::ReadRecord(in, outcome.mavo1987);
                           }});
     sections.Register(5, {{}, [&outcome](FieldReader& in) {
-                              TWCrossSectionRecords::ReadRecord(in, outcome.crossSection);
+                              SectionLayout::ReadRecord<TWCrossSectionSection>(
+                                  in, outcome.crossSection);
                           }});
     sections.Register(6, {{}, [&outcome](FieldReader& in) {
                               TWRatingCurveRecords::ReadRecord(in, outcome.ratingCurve);

@@ -8,7 +8,7 @@
 #include "project_file/ScourHoleSection.h"
 #include "project_file/SiteIDSection.h"
 #include "project_file/StandardDesignsRecords.h"
-#include "project_file/TWCrossSectionRecords.h"
+#include "project_file/TWCrossSectionSection.h"
 #include "project_file/TWQDepthRecords.h"
 #include "project_file/TWRatingCurveRecords.h"
 #include "project_file/TaperedInletRecords.h"
@@ -216,20 +216,6 @@ struct Mavo1987Window final : USGSMavo1987Records::Target {
     void SetQ(int row, const std::string& text) override;
 };
 
-// The channel cross-section window as clearing leaves it: 50 empty points
-// (rows 1 to 50; row 0 is the heading) and three empty boxes. It aborts the
-// program when the reader steps outside the points.
-struct CrossSectionWindow final : TWCrossSectionRecords::Target {
-    using Box = TWCrossSectionRecords::Box;
-
-    std::vector<TWCrossSectionRecords::PointTexts> points =
-        std::vector<TWCrossSectionRecords::PointTexts>(TWCrossSectionRecords::NumPoints + 1);
-    std::map<Box, std::string> boxes;
-
-    void SetPointCell(int row, int col, const std::string& text) override;
-    void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
-};
-
 // The rating curve window as clearing leaves it: an empty step size and 5
 // rows of 6 columns. It aborts the program when the reader steps outside the
 // grid or grows it past the reader's cap.
@@ -321,6 +307,10 @@ struct RiprapBasinWindow final : RiprapBasinRecords::Target {
     void SelectSizeOption(int option) override;
 };
 
+// The channel cross-section window as clearing leaves it: 50 empty points
+// and three empty boxes.
+CrossSectionContents ClearedCrossSection();
+
 enum class Result {
     Refused,  // not a project file, another units edition, or cut inside its header
     Failed,   // the read ended early; `error` says why
@@ -336,7 +326,7 @@ struct Outcome {
     VoskRunoffChartWindow runoffChart;
     USGSRegressionWindow usgsRegression;
     Mavo1987Window mavo1987;
-    CrossSectionWindow crossSection;
+    CrossSectionContents crossSection = ClearedCrossSection();
     RatingCurveWindow ratingCurve;
     QDepthWindow qDepth;
     TaperedInletWindow taperedInlet;

@@ -105,7 +105,7 @@ ProjectFileFormat::SectionTable ProjectSections(LoadedWindows& w) {
              HydrologyWiring::SectionRunoffChart(),
              HydrologyWiring::SectionUSGSRegression(),
              HydrologyWiring::SectionMavo1987(),
-             TailwaterWiring::SectionCrossSection(w),
+             TailwaterWiring::SectionCrossSection(),
              TailwaterWiring::SectionRatingCurve(w),
              TailwaterWiring::SectionQDepth(w),
              StandardDesignsWiring::Section(),

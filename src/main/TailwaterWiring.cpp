@@ -3,9 +3,10 @@
 #include "app/MDIFrmMain.h"
 #include "main/HydrologyWiring.h"
 #include "platform/ReportJob.h"
-#include "project_file/TWCrossSectionInfo.h"
+#include "project_file/TWCrossSectionSection.h"
 #include "project_file/TWQDepthInfo.h"
 #include "project_file/TWRatingCurveInfo.h"
+#include "project_file/WindowSection.h"
 #include "tailwater/FrmTailWaterCrossSection.h"
 #include "tailwater/FrmTailWaterCrossSectionChannel.h"
 #include "tailwater/FrmTailWaterRatingCurve.h"
@@ -126,14 +127,8 @@ Wiring::Step ClearQDepth(StartUpMod::LoadedWindows& w) {
     return {"FrmTailwaterQDepth.ClearAllData", [&w] { w.tailwaterQDepth->ClearAllData(); }};
 }
 
-Wiring::Section SectionCrossSection(StartUpMod::LoadedWindows& w) {
-    return {5,
-            {[&w](RecordWriter& out) {
-                 FileHandling::WriteTWCrossSectionInfo(out, *w.tailwaterCrossSection);
-             },
-             [&w](FieldReader& in) {
-                 FileHandling::ReadTWCrossSectionInfo(in, *w.tailwaterCrossSection);
-             }}};
+Wiring::Section SectionCrossSection() {
+    return {5, WindowSection::Handlers<TWCrossSectionSection, FrmTailWaterCrossSection>()};
 }
 
 Wiring::Section SectionRatingCurve(StartUpMod::LoadedWindows& w) {

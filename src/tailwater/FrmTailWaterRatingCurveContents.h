@@ -14,4 +14,6 @@ struct RatingCurveContents {
 
     std::string stepSize;
     std::vector<RowCells> rows; // grid rows 1 to the last
+
+    bool operator==(const RatingCurveContents&) const = default;
 };

@@ -522,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
                         FrmTailWaterCrossSection& channel = t.Channel();
                         for (int r = 1; r <= 12; ++r) {
                             for (int c = 1; c <= 3; ++c) {
-                                channel.SetPointCell(r, c, "");
+                                channel.GrdXSection->SetTextMatrix(r, c, "");
                             }
                         }
                         const char* points[3][3] = {{"0", "1,000,000", "0.04"},
@@ -530,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     {"1,000,000", "1,000,000", ""}};
                         for (int r = 0; r < 3; ++r) {
                             for (int c = 0; c < 3; ++c) {
-                                channel.SetPointCell(r + 1, c + 1, points[r][c]);
+                                channel.GrdXSection->SetTextMatrix(r + 1, c + 1, points[r][c]);
                             }
                         }
                         channel.TxtLeftOBStation->clear();

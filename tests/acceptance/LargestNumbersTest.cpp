@@ -216,7 +216,7 @@ TEST_F(LargestNumbers, SteepestChannel) {
     auto& w = *windows;
     Type({{w.tailwaterCrossSection->TxtChannelSlope, "1,000,000"}});
     for (int point : {1, 5, 9}) {
-        w.tailwaterCrossSection->SetPointCell(point, 3, "0.000001");
+        w.tailwaterCrossSection->GrdXSection->SetTextMatrix(point, 3, "0.000001");
     }
     Click(w.tailwaterRatingCurve->CmdComputeRatingsCurve);
     w.tailwaterQDepth->SelectMode(QDepthComputation::GivenQ);
@@ -235,7 +235,7 @@ TEST_F(LargestNumbers, ChannelOfAMillion) {
                                {"1,000,000", "1,000,000", ""}};
     for (int r = 0; r < 12; ++r) {
         for (int c = 0; c < 3; ++c) {
-            channel.SetPointCell(r + 1, c + 1, r < 5 ? points[r][c] : "");
+            channel.GrdXSection->SetTextMatrix(r + 1, c + 1, r < 5 ? points[r][c] : "");
         }
     }
     Type({{channel.TxtChannelSlope, "0.000001"},

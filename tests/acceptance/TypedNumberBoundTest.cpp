@@ -558,7 +558,7 @@ TEST_F(TypedNumberBound, TheSteepestSlopeGivesAFiniteRatingCurve) {
     EXPECT_GE(plot.XAxisMax, topQ());
 
     // A Manning n near 0 on top of it would overflow: refused by the inputs to check.
-    windows->tailwaterCrossSection->SetPointCell(1, 3, "1e-300");
+    windows->tailwaterCrossSection->GrdXSection->SetTextMatrix(1, 3, "1e-300");
     rating.CmdComputeRatingsCurve->click();
     EXPECT_EQ(user.MessageTexts(),
               std::vector<QString>{"The rating curve's discharges are too large to compute. "
@@ -609,7 +609,7 @@ TEST_F(TypedNumberBound, TheLargestAcceptedValuesGiveShownResultsOrANamedRefusal
     // A depth of a million on the steepest slope, under a Manning n near 0.
     auto depthOfAMillion = [&](const char* n) {
         return [&, n] {
-            w.tailwaterCrossSection->SetPointCell(1, 3, n);
+            w.tailwaterCrossSection->GrdXSection->SetTextMatrix(1, 3, n);
             w.tailwaterCrossSection->TxtChannelSlope->setText("1e6");
             qDepth.SelectMode(QDepthComputation::GivenDepth);
             qDepth.SetQElevCell(1, 1, "1e6");

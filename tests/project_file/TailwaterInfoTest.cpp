@@ -9,20 +9,6 @@
 
 #include <sstream>
 
-// Whole window contents compared, for the round trips.
-static bool operator==(const CrossSectionContents& a, const CrossSectionContents& b) {
-    return a.points == b.points && a.channelSlope == b.channelSlope &&
-           a.leftOBStation == b.leftOBStation && a.rightOBStation == b.rightOBStation;
-}
-
-static bool operator==(const RatingCurveContents& a, const RatingCurveContents& b) {
-    return a.stepSize == b.stepSize && a.rows == b.rows;
-}
-
-static bool operator==(const QDepthContents& a, const QDepthContents& b) {
-    return a.mode == b.mode && a.qElev == b.qElev && a.design == b.design;
-}
-
 namespace {
 
 class TailwaterInfo : public ProjectFileTest {
@@ -70,13 +56,14 @@ protected:
 // blanks the file does not keep.
 TEST_F(TailwaterInfo, AFiftyPointSectionComesBackWhole) {
     for (int r = 1; r <= CrossSectionContents::NumPoints; ++r) {
-        channel->SetPointCell(r, 1, std::to_string(5 * (r - 1)));
-        channel->SetPointCell(r, 2, r == 1 || r == 50 ? "110" : std::to_string(100 + r % 3));
-        channel->SetPointCell(r, 3, r % 10 == 1 ? "0.035" : "");
+        channel->GrdXSection->SetTextMatrix(r, 1, QString::number(5 * (r - 1)));
+        channel->GrdXSection->SetTextMatrix(
+            r, 2, r == 1 || r == 50 ? "110" : QString::number(100 + r % 3));
+        channel->GrdXSection->SetTextMatrix(r, 3, r % 10 == 1 ? "0.035" : "");
     }
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.0015");
-    channel->SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation, "20");
-    channel->SetInputText(FrmTailWaterCrossSection::Input::RightOBStation, "225");
+    channel->TxtChannelSlope->setText("0.0015");
+    channel->TxtLeftOBStation->setText("20");
+    channel->TxtRightOBStation->setText("225");
     SaveNewOpen<CrossSectionContents>([this] { return channel->Contents(); });
 }
 
@@ -85,10 +72,10 @@ TEST_F(TailwaterInfo, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
         {"0", "105", "0.03"}, {"10", "100", ""}, {"30", "100", ""}, {"40", "105", ""}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) {
-            channel->SetPointCell(r + 1, c + 1, points[r][c]);
+            channel->GrdXSection->SetTextMatrix(r + 1, c + 1, points[r][c]);
         }
     }
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.001");
+    channel->TxtChannelSlope->setText("0.001");
     rating->SetStepSizeText("0.25");
     rating->CmdComputeRatingsCurve->click();
     ASSERT_EQ(rating->Contents().rows.size(), 21u);
@@ -119,11 +106,11 @@ TEST_F(TailwaterInfo, TheWindowsWriteTheGoldenRecords) {
                                {"50", "", "", "0.05"}};
     for (const auto& point : points) {
         for (int c = 1; c <= 3; ++c) {
-            channel->SetPointCell(std::stoi(point[0]), c, point[c]);
+            channel->GrdXSection->SetTextMatrix(std::stoi(point[0]), c, point[c]);
         }
     }
-    channel->SetInputText(FrmTailWaterCrossSection::Input::RightOBStation, " 60 ");
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.001");
+    channel->TxtRightOBStation->setText(" 60 ");
+    channel->TxtChannelSlope->setText("0.001");
     rating->SetStepSizeText(" 0.5");
     rating->SetRateCurveRows(3);
     const char* table[3][6] = {{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"},

@@ -3,7 +3,7 @@
 #include "ProjectFileHarness.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/TWCrossSectionRecords.h"
+#include "project_file/TWCrossSectionSection.h"
 #include "project_file/TWQDepthRecords.h"
 #include "project_file/TWRatingCurveRecords.h"
 
@@ -23,9 +23,9 @@ const std::string Rating = "\"TAILWATERRATINGCURVEINFO43582\",";
 const std::string QDepth = "\"TWQDEPTHINFO34853\",";
 
 // The windows behind tests/project_file/golden/tailwater_small.twl, as shown.
-TWCrossSectionRecords::Data SmallChannel() {
-    TWCrossSectionRecords::Data data;
-    data.points.resize(TWCrossSectionRecords::NumPoints);
+CrossSectionContents SmallChannel() {
+    CrossSectionContents data;
+    data.points.resize(CrossSectionContents::NumPoints);
     data.points[0] = {"0", "110", "0.03"};
     data.points[1] = {"20", " 100", ""};
     data.points[2] = {"40", "100", ""};
@@ -69,9 +69,9 @@ TWQDepthRecords::Data SmallQDepth() {
     return data;
 }
 
-std::string WrittenChannel(const TWCrossSectionRecords::Data& data) {
+std::string WrittenChannel(const CrossSectionContents& data) {
     RecordWriter out;
-    TWCrossSectionRecords::Write(out, data);
+    SectionLayout::Write<TWCrossSectionSection>(out, data);
     return out.Output();
 }
 
@@ -95,8 +95,10 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 
 TEST(TailwaterSections, WriteTheGoldenFileByteForByte) {
     ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        5, {[](RecordWriter& out) { TWCrossSectionRecords::Write(out, SmallChannel()); }, {}});
+    sections.Register(5, {[](RecordWriter& out) {
+                              SectionLayout::Write<TWCrossSectionSection>(out, SmallChannel());
+                          },
+                          {}});
     sections.Register(
         6, {[](RecordWriter& out) { TWRatingCurveRecords::Write(out, SmallRatingTable()); }, {}});
     sections.Register(7,
@@ -110,16 +112,16 @@ TEST(TailwaterSections, GoldenFileReadsBackEveryControl) {
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
 
     const auto& channel = outcome.crossSection;
-    using Point = TWCrossSectionRecords::PointTexts;
-    EXPECT_EQ(channel.points[1], (Point{"0", "110", "0.03"}));
-    EXPECT_EQ(channel.points[4], (Point{"60", "110", ""}));
-    EXPECT_EQ(channel.points[5], Point{});
-    EXPECT_EQ(channel.points[7], (Point{"75", "", ""}));
-    EXPECT_EQ(channel.points[50], (Point{"", "", "0.05"}));
-    using Box = TWCrossSectionRecords::Box;
-    EXPECT_EQ(channel.boxes.at(Box::LeftOBStation), "");
-    EXPECT_EQ(channel.boxes.at(Box::RightOBStation), "60");
-    EXPECT_EQ(channel.boxes.at(Box::ChannelSlope), "0.001");
+    using Point = CrossSectionContents::PointCells;
+    // Rows 1 to 50, from index 0.
+    EXPECT_EQ(channel.points[0], (Point{"0", "110", "0.03"}));
+    EXPECT_EQ(channel.points[3], (Point{"60", "110", ""}));
+    EXPECT_EQ(channel.points[4], Point{});
+    EXPECT_EQ(channel.points[6], (Point{"75", "", ""}));
+    EXPECT_EQ(channel.points[49], (Point{"", "", "0.05"}));
+    EXPECT_EQ(channel.leftOBStation, "");
+    EXPECT_EQ(channel.rightOBStation, "60");
+    EXPECT_EQ(channel.channelSlope, "0.001");
 
     const auto& rating = outcome.ratingCurve;
     EXPECT_EQ(rating.stepSize, "0.5");
@@ -144,22 +146,24 @@ TEST(TailwaterSections, ChannelPointsInRowsOneToFiftyReadBackAndOthersAreIgnored
         Channel + "1,0,\"1\",\"2\",\"3\"\r\n" + Channel + "1,-1,\"1\",\"2\",\"3\"\r\n" + Channel +
         "4,\"0.002\"\r\n" + Channel + "9,\"x\"\r\n" + Channel + "1,1,\"0\",\"105\",\"\"\r\n");
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+    // Rows 51, 0 and -1 and item 9.
+    EXPECT_EQ(outcome.skipped.Count(), 4u);
     const auto& points = outcome.crossSection.points;
-    EXPECT_EQ(points[50], (TWCrossSectionRecords::PointTexts{"90", "104", "0.04"}));
-    EXPECT_EQ(points[1], (TWCrossSectionRecords::PointTexts{"0", "105", ""}));
-    EXPECT_EQ(points[0], TWCrossSectionRecords::PointTexts{});
-    EXPECT_EQ(outcome.crossSection.boxes.at(TWCrossSectionRecords::Box::ChannelSlope), "0.002");
+    ASSERT_EQ(points.size(), 50u);
+    EXPECT_EQ(points[49], (CrossSectionContents::PointCells{"90", "104", "0.04"}));
+    EXPECT_EQ(points[0], (CrossSectionContents::PointCells{"0", "105", ""}));
+    EXPECT_EQ(outcome.crossSection.channelSlope, "0.002");
 }
 
 TEST(TailwaterSections, AFiftyPointSectionWritesEveryPoint) {
-    TWCrossSectionRecords::Data data;
-    for (int r = 1; r <= TWCrossSectionRecords::NumPoints; ++r) {
+    CrossSectionContents data;
+    for (int r = 1; r <= CrossSectionContents::NumPoints; ++r) {
         data.points.push_back({std::to_string(10 * r), "100", r == 1 ? "0.035" : ""});
     }
     const ProjectFileHarness::Outcome outcome = ReadRecords(WrittenChannel(data));
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
-    for (int r = 1; r <= TWCrossSectionRecords::NumPoints; ++r) {
-        EXPECT_EQ(outcome.crossSection.points[r][0], std::to_string(10 * r)) << "row " << r;
+    for (int r = 1; r <= CrossSectionContents::NumPoints; ++r) {
+        EXPECT_EQ(outcome.crossSection.points[r - 1][0], std::to_string(10 * r)) << "row " << r;
     }
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Input = FrmTailWaterCrossSection::Input;
-
 class RatingWindow : public TailwaterWindows {
 protected:
     void Compute(const char* step) {
@@ -56,7 +54,7 @@ TEST_F(RatingWindow, ARiversHundredsOfMillionsShowWhole) {
     // K = 1.486 / 0.03 x A x (A / P)^(2/3) = 230,393,655.35, Q = K x 0.1
     // = 23,039,365.54 ft^3/s, V = Q / A = 57.66 ft/s (python3).
     TypePoints({{"0", "140", "0.03"}, {"10", "100"}, {"9990", "100"}, {"10000", "140"}});
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.01");
+    channel->TxtChannelSlope->setText("0.01");
     Compute("40");
     ASSERT_TRUE(user.MessageTexts().empty());
     EXPECT_EQ(GridRow(2), QStringList({"140.00", "40.00", "23,039,365.54", "57.66", "399,600.00",
@@ -86,7 +84,7 @@ TEST_F(RatingWindow, AChannelFaultBringsTheChannelWindowForwardFirst) {
         channel->ShutDown();
         rating->StartUp();
         TypeTrapezoid();
-        channel->SetInputText(Input::ChannelSlope, "");
+        channel->TxtChannelSlope->setText("");
         Compute(step);
         EXPECT_TRUE(channel->Frame()->isVisible());
         EXPECT_EQ(main.MdiArea().activeSubWindow(), channel->Frame());
@@ -100,7 +98,7 @@ TEST_F(RatingWindow, AChannelFaultBringsTheChannelWindowForwardFirst) {
 TEST_F(RatingWindow, AChannelWhoseLowerEndIsItsBottomHasNoPlot) {
     // The right end point is the lowest: the table stops where it starts.
     TypePoints({{"0", "105", "0.03"}, {"10", "101"}, {"20", "100"}});
-    channel->SetInputText(Input::ChannelSlope, "0.001");
+    channel->TxtChannelSlope->setText("0.001");
     Compute("0.5");
     ASSERT_EQ(user.MessageTexts().size(), 1u);
     EXPECT_TRUE(user.MessageTexts()[0].startsWith("The rating curve can not be plotted: the lower "

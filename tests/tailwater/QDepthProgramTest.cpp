@@ -48,11 +48,11 @@ protected:
             {"0", "105", "0.03"}, {"10", "100", ""}, {"30", "100", ""}, {"40", "105", ""}};
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 3; ++c) {
-                windows->tailwaterCrossSection->SetPointCell(r + 1, c + 1, points[r][c]);
+                windows->tailwaterCrossSection->GrdXSection->SetTextMatrix(r + 1, c + 1,
+                                                                           points[r][c]);
             }
         }
-        windows->tailwaterCrossSection->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope,
-                                                     slope);
+        windows->tailwaterCrossSection->TxtChannelSlope->setText(slope);
     }
 
     Rows QElevRows(int count) const {
