@@ -228,16 +228,6 @@ void Mavo1987Window::SetQ(int row, const std::string& text) {
     qs[row] = text;
 }
 
-void RatingCurveWindow::SetRows(int count) {
-    Require(count >= 1 && count <= TWRatingCurveRecords::MaxRow + 1);
-    rows.resize(count);
-}
-
-void RatingCurveWindow::SetCell(int row, int col, const std::string& text) {
-    Require(row >= 1 && Inside(row, Rows()) && Inside(col, TWRatingCurveRecords::NumColumns));
-    rows[row][col] = text;
-}
-
 void QDepthWindow::SelectMode(int option) {
     Require(Inside(option, TWQDepthRecords::NumModes));
     mode = option;
@@ -274,6 +264,12 @@ CrossSectionContents ClearedCrossSection() {
     return contents;
 }
 
+RatingCurveContents ClearedRatingCurve() {
+    RatingCurveContents contents;
+    contents.rows.resize(4);
+    return contents;
+}
+
 Outcome Read(std::string_view bytes) {
     Outcome outcome;
     ProjectFileFormat::SectionTable sections;
@@ -294,7 +290,8 @@ Outcome Read(std::string_view bytes) {
                                   in, outcome.crossSection);
                           }});
     sections.Register(6, {{}, [&outcome](FieldReader& in) {
-                              TWRatingCurveRecords::ReadRecord(in, outcome.ratingCurve);
+                              SectionLayout::ReadRecord<TWRatingCurveSection>(in,
+                                                                              outcome.ratingCurve);
                           }});
     sections.Register(
         7, {{}, [&outcome](FieldReader& in) { TWQDepthRecords::ReadRecord(in, outcome.qDepth); }});

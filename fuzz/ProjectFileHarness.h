@@ -10,7 +10,7 @@
 #include "project_file/StandardDesignsRecords.h"
 #include "project_file/TWCrossSectionSection.h"
 #include "project_file/TWQDepthRecords.h"
-#include "project_file/TWRatingCurveRecords.h"
+#include "project_file/TWRatingCurveSection.h"
 #include "project_file/TaperedInletRecords.h"
 #include "project_file/USGSMavo1987Records.h"
 #include "project_file/USGSRunoffRecords.h"
@@ -216,20 +216,6 @@ struct Mavo1987Window final : USGSMavo1987Records::Target {
     void SetQ(int row, const std::string& text) override;
 };
 
-// The rating curve window as clearing leaves it: an empty step size and 5
-// rows of 6 columns. It aborts the program when the reader steps outside the
-// grid or grows it past the reader's cap.
-struct RatingCurveWindow final : TWRatingCurveRecords::Target {
-    std::string stepSize;
-    std::vector<TWRatingCurveRecords::RowTexts> rows =
-        std::vector<TWRatingCurveRecords::RowTexts>(5);
-
-    void SetStepSize(const std::string& text) override { stepSize = text; }
-    int Rows() const override { return static_cast<int>(rows.size()); }
-    void SetRows(int count) override;
-    void SetCell(int row, int col, const std::string& text) override;
-};
-
 // The Q-depth window as clearing leaves it: mode 0, a Q-elevation grid of 11
 // rows of 3 columns, design grids of 8, 9 and 7 rows of 4 columns. It aborts
 // the program when the reader steps outside a grid or into a return period.
@@ -310,6 +296,9 @@ struct RiprapBasinWindow final : RiprapBasinRecords::Target {
 // The channel cross-section window as clearing leaves it: 50 empty points
 // and three empty boxes.
 CrossSectionContents ClearedCrossSection();
+// The rating curve window as clearing leaves it: an empty step size and 4
+// empty rows.
+RatingCurveContents ClearedRatingCurve();
 
 enum class Result {
     Refused,  // not a project file, another units edition, or cut inside its header
@@ -327,7 +316,7 @@ struct Outcome {
     USGSRegressionWindow usgsRegression;
     Mavo1987Window mavo1987;
     CrossSectionContents crossSection = ClearedCrossSection();
-    RatingCurveWindow ratingCurve;
+    RatingCurveContents ratingCurve = ClearedRatingCurve();
     QDepthWindow qDepth;
     TaperedInletWindow taperedInlet;
     DropInletWindow dropInlet;

@@ -106,7 +106,7 @@ ProjectFileFormat::SectionTable ProjectSections(LoadedWindows& w) {
              HydrologyWiring::SectionUSGSRegression(),
              HydrologyWiring::SectionMavo1987(),
              TailwaterWiring::SectionCrossSection(),
-             TailwaterWiring::SectionRatingCurve(w),
+             TailwaterWiring::SectionRatingCurve(),
              TailwaterWiring::SectionQDepth(w),
              StandardDesignsWiring::Section(),
              TaperedInletWiring::Section(),

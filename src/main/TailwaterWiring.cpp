@@ -5,7 +5,7 @@
 #include "platform/ReportJob.h"
 #include "project_file/TWCrossSectionSection.h"
 #include "project_file/TWQDepthInfo.h"
-#include "project_file/TWRatingCurveInfo.h"
+#include "project_file/TWRatingCurveSection.h"
 #include "project_file/WindowSection.h"
 #include "tailwater/FrmTailWaterCrossSection.h"
 #include "tailwater/FrmTailWaterCrossSectionChannel.h"
@@ -131,14 +131,8 @@ Wiring::Section SectionCrossSection() {
     return {5, WindowSection::Handlers<TWCrossSectionSection, FrmTailWaterCrossSection>()};
 }
 
-Wiring::Section SectionRatingCurve(StartUpMod::LoadedWindows& w) {
-    return {6,
-            {[&w](RecordWriter& out) {
-                 FileHandling::WriteTWRatingCurveInfo(out, *w.tailwaterRatingCurve);
-             },
-             [&w](FieldReader& in) {
-                 FileHandling::ReadTWRatingCurveInfo(in, *w.tailwaterRatingCurve);
-             }}};
+Wiring::Section SectionRatingCurve() {
+    return {6, WindowSection::Handlers<TWRatingCurveSection, FrmTailWaterRatingCurve>()};
 }
 
 Wiring::Section SectionQDepth(StartUpMod::LoadedWindows& w) {

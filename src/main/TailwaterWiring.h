@@ -33,7 +33,7 @@ Wiring::Step ClearQDepth(StartUpMod::LoadedWindows& w);
 
 // Sections 5, 6 and 7 of the project file.
 Wiring::Section SectionCrossSection();
-Wiring::Section SectionRatingCurve(StartUpMod::LoadedWindows& w);
+Wiring::Section SectionRatingCurve();
 Wiring::Section SectionQDepth(StartUpMod::LoadedWindows& w);
 
 } // namespace TailwaterWiring

@@ -26,5 +26,4 @@ set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/USGSRunoffRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VoskRunoffChartRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TWQDepthRecords.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TWRatingCurveRecords.cpp
 )

@@ -82,7 +82,7 @@ protected:
         TypeExampleChannel(*windows->tailwaterCrossSection);
 
         FrmTailWaterRatingCurve& rating = *windows->tailwaterRatingCurve;
-        rating.SetStepSizeText("0.5");
+        rating.TxtRCStepSize->setText("0.5");
         rating.CmdComputeRatingsCurve->click();
         ExpectNoMessage("rating curve");
 

@@ -511,8 +511,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RT& t) { t.Mavo().cmdComputeQs->click(); }, Result::Mavo1987},
         RefusedCase{"RatingNegativeStep",
                     [](RT& t) {
-                        t.Rating().SetStepSizeText("-1");
-                        t.Rating().SetRateCurveCell(1, 0, "98.90");
+                        t.Rating().TxtRCStepSize->setText("-1");
+                        t.Rating().GrdRateCurve->SetTextMatrix(1, 0, "98.90");
                     },
                     [](RT& t) { t.Rating().CmdComputeRatingsCurve->click(); }, Result::RatingTable},
         // A V-shaped channel 1,000,000 ft wide and deep at the steepest slope:
@@ -536,14 +536,14 @@ INSTANTIATE_TEST_SUITE_P(
                         channel.TxtLeftOBStation->clear();
                         channel.TxtRightOBStation->clear();
                         channel.TxtChannelSlope->setText("1,000,000");
-                        t.Rating().SetStepSizeText("200,000");
-                        t.Rating().SetRateCurveCell(1, 0, "98.90");
+                        t.Rating().TxtRCStepSize->setText("200,000");
+                        t.Rating().GrdRateCurve->SetTextMatrix(1, 0, "98.90");
                     },
                     [](RT& t) { t.Rating().CmdComputeRatingsCurve->click(); }, Result::RatingTable},
         RefusedCase{"RatingChannelWithoutSlope",
                     [](RT& t) {
                         t.Channel().TxtChannelSlope->setText("");
-                        t.Rating().SetRateCurveCell(1, 0, "98.90");
+                        t.Rating().GrdRateCurve->SetTextMatrix(1, 0, "98.90");
                     },
                     [](RT& t) { t.Rating().CmdComputeRatingsCurve->click(); }, Result::RatingTable},
         RefusedCase{"QElevationChannelWithoutSlope",

@@ -76,7 +76,7 @@ TEST_F(TailwaterInfo, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
         }
     }
     channel->TxtChannelSlope->setText("0.001");
-    rating->SetStepSizeText("0.25");
+    rating->TxtRCStepSize->setText("0.25");
     rating->CmdComputeRatingsCurve->click();
     ASSERT_EQ(rating->Contents().rows.size(), 21u);
     SaveNewOpen<RatingCurveContents>([this] { return rating->Contents(); });
@@ -111,16 +111,12 @@ TEST_F(TailwaterInfo, TheWindowsWriteTheGoldenRecords) {
     }
     channel->TxtRightOBStation->setText(" 60 ");
     channel->TxtChannelSlope->setText("0.001");
-    rating->SetStepSizeText(" 0.5");
-    rating->SetRateCurveRows(3);
-    const char* table[3][6] = {{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
-                               {"100.50", "0.50", "9.97", "0.95", "10.50", "315.39"},
-                               {"101.00", "1.00", "32.10", "1.46", "22.00", "1,015.05"}};
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            rating->SetRateCurveCell(r + 1, c, table[r][c]);
-        }
-    }
+    RatingCurveContents table;
+    table.stepSize = " 0.5";
+    table.rows = {{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
+                  {"100.50", "0.50", "9.97", "0.95", "10.50", "315.39"},
+                  {"101.00", "1.00", "32.10", "1.46", "22.00", "1,015.05"}};
+    rating->Show(table);
     qDepth->SelectMode(2);
     qDepth->SetQElevCell(1, 0, "155.64");
     qDepth->SetQElevCell(1, 1, "2.50");

@@ -5,7 +5,7 @@
 #include "project_file/RecordWriter.h"
 #include "project_file/TWCrossSectionSection.h"
 #include "project_file/TWQDepthRecords.h"
-#include "project_file/TWRatingCurveRecords.h"
+#include "project_file/TWRatingCurveSection.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ CrossSectionContents SmallChannel() {
     return data;
 }
 
-TWRatingCurveRecords::Data SmallRatingTable() {
-    TWRatingCurveRecords::Data data;
+RatingCurveContents SmallRatingTable() {
+    RatingCurveContents data;
     data.stepSize = " 0.5";
     data.rows = {{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
                  {"100.50", "0.50", "9.97", "0.95", "10.50", "315.39"},
@@ -75,9 +75,9 @@ std::string WrittenChannel(const CrossSectionContents& data) {
     return out.Output();
 }
 
-std::string WrittenRating(const TWRatingCurveRecords::Data& data) {
+std::string WrittenRating(const RatingCurveContents& data) {
     RecordWriter out;
-    TWRatingCurveRecords::Write(out, data);
+    SectionLayout::Write<TWRatingCurveSection>(out, data);
     return out.Output();
 }
 
@@ -99,8 +99,10 @@ TEST(TailwaterSections, WriteTheGoldenFileByteForByte) {
                               SectionLayout::Write<TWCrossSectionSection>(out, SmallChannel());
                           },
                           {}});
-    sections.Register(
-        6, {[](RecordWriter& out) { TWRatingCurveRecords::Write(out, SmallRatingTable()); }, {}});
+    sections.Register(6, {[](RecordWriter& out) {
+                              SectionLayout::Write<TWRatingCurveSection>(out, SmallRatingTable());
+                          },
+                          {}});
     sections.Register(7,
                       {[](RecordWriter& out) { TWQDepthRecords::Write(out, SmallQDepth()); }, {}});
     EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("tailwater_small.twl"));
@@ -125,8 +127,9 @@ TEST(TailwaterSections, GoldenFileReadsBackEveryControl) {
 
     const auto& rating = outcome.ratingCurve;
     EXPECT_EQ(rating.stepSize, "0.5");
-    ASSERT_EQ(rating.rows.size(), 5u);
-    EXPECT_EQ(rating.rows[3], SmallRatingTable().rows[2]);
+    // The cleared table's four rows, the file filling the first three.
+    ASSERT_EQ(rating.rows.size(), 4u);
+    EXPECT_EQ(rating.rows[2], SmallRatingTable().rows[2]);
 
     const auto& qDepth = outcome.qDepth;
     EXPECT_EQ(qDepth.mode, 2);
@@ -168,23 +171,35 @@ TEST(TailwaterSections, AFiftyPointSectionWritesEveryPoint) {
 }
 
 TEST(TailwaterSections, ARatingTableWithoutAFirstDepthIsNotWritten) {
-    TWRatingCurveRecords::Data data;
+    RatingCurveContents data;
     data.stepSize = "1";
     data.rows = {{"100.00", "  ", "5.00", "", "", ""}, {"101.00", "1.00", "", "", "", ""}};
     EXPECT_EQ(WrittenRating(data), Rating + "2,\"1\"\r\n");
 }
 
 TEST(TailwaterSections, RatingCellsKeepTheirBlanksAndLoseTheirQuotes) {
-    TWRatingCurveRecords::Data data;
+    RatingCurveContents data;
     data.rows = {{" 100.00", "0.00 ", "   ", "a\"b", "", ""}};
     EXPECT_EQ(WrittenRating(data), Rating + "2,\"\"\r\n" + Rating +
                                        "3,1,\" 100.00\",\"0.00 \",\"\",\"a''b\",\"\",\"\"\r\n");
 }
 
+// With a depth in its first row, the table is written to its last row, blank
+// rows and all, so that every row keeps its place.
+TEST(TailwaterSections, EveryRowOfATableWithAFirstDepthIsWritten) {
+    RatingCurveContents data;
+    data.rows = {{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"}, {}, {"101.00"}};
+    EXPECT_EQ(WrittenRating(data),
+              Rating + "2,\"\"\r\n" + Rating +
+                  "3,1,\"100.00\",\"0.00\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"\r\n" + Rating +
+                  "3,2,\"\",\"\",\"\",\"\",\"\",\"\"\r\n" + Rating +
+                  "3,3,\"101.00\",\"\",\"\",\"\",\"\",\"\"\r\n");
+}
+
 struct RatingRowCase {
     const char* name;
     int row;
-    size_t rowsAfter; // heading row included
+    size_t rowsAfter; // data rows
 };
 
 class RatingRows : public ::testing::TestWithParam<RatingRowCase> {};
@@ -201,18 +216,18 @@ TEST_P(RatingRows, GrowTheGridOrAreIgnored) {
     const auto& rating = outcome.ratingCurve;
     EXPECT_EQ(rating.rows.size(), c.rowsAfter);
     EXPECT_EQ(rating.stepSize, "0.25");
-    if (c.row >= 1 && c.row <= TWRatingCurveRecords::MaxRow) {
-        EXPECT_EQ(rating.rows[c.row][5], "1,015.05");
+    if (c.row >= 1 && c.row <= TailWaterMod::MaxRatingCurveRows) {
+        EXPECT_EQ(rating.rows[c.row - 1][5], "1,015.05");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RatingRows,
-                         ::testing::Values(RatingRowCase{"InsideTheGrid", 2, 5},
-                                           RatingRowCase{"Row40", 40, 41},
-                                           RatingRowCase{"LastAllowed", 9999, 10000},
-                                           RatingRowCase{"PastTheCap", 10000, 5},
-                                           RatingRowCase{"Zero", 0, 5},
-                                           RatingRowCase{"Negative", -3, 5}),
+                         ::testing::Values(RatingRowCase{"InsideTheGrid", 2, 4},
+                                           RatingRowCase{"Row40", 40, 40},
+                                           RatingRowCase{"LastAllowed", 9999, 9999},
+                                           RatingRowCase{"PastTheCap", 10000, 4},
+                                           RatingRowCase{"Zero", 0, 4},
+                                           RatingRowCase{"Negative", -3, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TailwaterSections, QDepthWritesNoModeWhenNoneIsSelected) {

@@ -211,4 +211,29 @@ TEST_F(RatingWindow, ClearDataEmptiesTheTableStepAndPlot) {
     EXPECT_TRUE(rating->PicRateCurvePlot->DisplayList().lines.empty());
 }
 
+// As Open shows a table: as many rows as it has, the largest table too,
+// beside the step size it came from, without its plot; only a step typed
+// after it clears it.
+TEST_F(RatingWindow, ShowPutsATableBackBesideItsStepWithoutAPlot) {
+    TypeTrapezoid();
+    Compute("1");
+    ASSERT_EQ(rating->Curve().Plotted, 1);
+    for (const size_t rows : {size_t{2}, size_t{TailWaterMod::MaxRatingCurveRows}}) {
+        SCOPED_TRACE(rows);
+        RatingCurveContents shown;
+        shown.stepSize = " 0.5";
+        shown.rows.resize(rows);
+        shown.rows.front() = {"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
+        shown.rows.back() = {"101.00", "1.00", "32.10", "1.46", "22.00", "1,015.05"};
+        rating->Show(shown);
+        EXPECT_EQ(rating->Contents(), shown);
+        EXPECT_EQ(rating->GrdRateCurve->Rows(), static_cast<int>(rows) + 1);
+        EXPECT_EQ(rating->Curve().Plotted, 0);
+        EXPECT_TRUE(rating->PicRateCurvePlot->DisplayList().lines.empty());
+    }
+    rating->TxtRCStepSize->setText("0.25");
+    EXPECT_EQ(rating->GrdRateCurve->Rows(), 5);
+    EXPECT_EQ(rating->GrdRateCurve->TextMatrix(1, 0), "");
+}
+
 } // namespace
