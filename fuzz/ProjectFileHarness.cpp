@@ -228,36 +228,6 @@ void Mavo1987Window::SetQ(int row, const std::string& text) {
     qs[row] = text;
 }
 
-void QDepthWindow::SelectMode(int option) {
-    Require(Inside(option, TWQDepthRecords::NumModes));
-    mode = option;
-}
-
-const QDepthWindow::Cells& QDepthWindow::Of(Grid grid) const {
-    switch (grid) {
-    case Grid::QElev:
-        return qElev;
-    case Grid::RunoffChart:
-        return runoffChart;
-    case Grid::Yuld2001:
-        return yuld2001;
-    case Grid::Mavo1987:
-        break;
-    }
-    return mavo1987;
-}
-
-QDepthWindow::Cells& QDepthWindow::Of(Grid grid) {
-    return const_cast<Cells&>(static_cast<const QDepthWindow&>(*this).Of(grid));
-}
-
-void QDepthWindow::SetGridCell(Grid grid, int row, int col, const std::string& text) {
-    const int firstCol = grid == Grid::QElev ? 0 : 1;
-    Require(row >= 1 && Inside(row, GridRows(grid)) && col >= firstCol &&
-            Inside(col, GridCols(grid)));
-    Of(grid)[row][col] = text;
-}
-
 CrossSectionContents ClearedCrossSection() {
     CrossSectionContents contents;
     contents.points.resize(CrossSectionContents::NumPoints);
@@ -267,6 +237,16 @@ CrossSectionContents ClearedCrossSection() {
 RatingCurveContents ClearedRatingCurve() {
     RatingCurveContents contents;
     contents.rows.resize(4);
+    return contents;
+}
+
+QDepthContents ClearedQDepth() {
+    QDepthContents contents;
+    contents.mode = 0;
+    contents.qElev.resize(10);
+    contents.design[QDepthContents::RunoffChart].resize(7);
+    contents.design[QDepthContents::Mavo1987].resize(6);
+    contents.design[QDepthContents::Yuld2001].resize(8);
     return contents;
 }
 
@@ -293,8 +273,9 @@ Outcome Read(std::string_view bytes) {
                               SectionLayout::ReadRecord<TWRatingCurveSection>(in,
                                                                               outcome.ratingCurve);
                           }});
-    sections.Register(
-        7, {{}, [&outcome](FieldReader& in) { TWQDepthRecords::ReadRecord(in, outcome.qDepth); }});
+    sections.Register(7, {{}, [&outcome](FieldReader& in) {
+                              SectionLayout::ReadRecord<TWQDepthSection>(in, outcome.qDepth);
+                          }});
     sections.Register(8, {{}, [&outcome](FieldReader& in) {
                               StandardDesignsRecords::ReadRecord(in, outcome.standardDesigns);
                           }});

@@ -9,7 +9,7 @@
 #include "project_file/SiteIDSection.h"
 #include "project_file/StandardDesignsRecords.h"
 #include "project_file/TWCrossSectionSection.h"
-#include "project_file/TWQDepthRecords.h"
+#include "project_file/TWQDepthSection.h"
 #include "project_file/TWRatingCurveSection.h"
 #include "project_file/TaperedInletRecords.h"
 #include "project_file/USGSMavo1987Records.h"
@@ -216,28 +216,6 @@ struct Mavo1987Window final : USGSMavo1987Records::Target {
     void SetQ(int row, const std::string& text) override;
 };
 
-// The Q-depth window as clearing leaves it: mode 0, a Q-elevation grid of 11
-// rows of 3 columns, design grids of 8, 9 and 7 rows of 4 columns. It aborts
-// the program when the reader steps outside a grid or into a return period.
-struct QDepthWindow final : TWQDepthRecords::Target {
-    using Grid = TWQDepthRecords::Grid;
-    using Cells = std::vector<std::vector<std::string>>;
-
-    int mode = 0;
-    Cells qElev = Cells(11, std::vector<std::string>(3));
-    Cells runoffChart = Cells(8, std::vector<std::string>(4));
-    Cells yuld2001 = Cells(9, std::vector<std::string>(4));
-    Cells mavo1987 = Cells(7, std::vector<std::string>(4));
-
-    void SelectMode(int option) override;
-    int GridRows(Grid grid) const override { return static_cast<int>(Of(grid).size()); }
-    int GridCols(Grid grid) const override { return static_cast<int>(Of(grid)[0].size()); }
-    void SetGridCell(Grid grid, int row, int col, const std::string& text) override;
-
-    const Cells& Of(Grid grid) const;
-    Cells& Of(Grid grid);
-};
-
 // The NE Plunge Basin Design window as clearing leaves it: two size options,
 // three barrel counts, "CLASS:" in the class label. It aborts the program when
 // the reader steps outside its bounds.
@@ -299,6 +277,10 @@ CrossSectionContents ClearedCrossSection();
 // The rating curve window as clearing leaves it: an empty step size and 4
 // empty rows.
 RatingCurveContents ClearedRatingCurve();
+// The Q-depth window as clearing leaves it: mode 0, a Q-elevation grid of 10
+// empty rows, design grids of 7, 6 and 8 empty rows (their return periods
+// left out).
+QDepthContents ClearedQDepth();
 
 enum class Result {
     Refused,  // not a project file, another units edition, or cut inside its header
@@ -317,7 +299,7 @@ struct Outcome {
     Mavo1987Window mavo1987;
     CrossSectionContents crossSection = ClearedCrossSection();
     RatingCurveContents ratingCurve = ClearedRatingCurve();
-    QDepthWindow qDepth;
+    QDepthContents qDepth = ClearedQDepth();
     TaperedInletWindow taperedInlet;
     DropInletWindow dropInlet;
     GeneralDesignWindow generalDesign;

@@ -98,7 +98,7 @@ std::vector<Step> ClearSteps(LoadedWindows& w) {
 }
 
 // The project file's sections of the input windows.
-ProjectFileFormat::SectionTable ProjectSections(LoadedWindows& w) {
+ProjectFileFormat::SectionTable ProjectSections() {
     ProjectFileFormat::SectionTable table;
     for (const Wiring::Section& section : {
              SiteIdentificationWiring::Section(),
@@ -107,7 +107,7 @@ ProjectFileFormat::SectionTable ProjectSections(LoadedWindows& w) {
              HydrologyWiring::SectionMavo1987(),
              TailwaterWiring::SectionCrossSection(),
              TailwaterWiring::SectionRatingCurve(),
-             TailwaterWiring::SectionQDepth(w),
+             TailwaterWiring::SectionQDepth(),
              StandardDesignsWiring::Section(),
              TaperedInletWiring::Section(),
              DropInletWiring::Section(),
@@ -151,7 +151,7 @@ std::unique_ptr<LoadedWindows> Main(const Options& options) {
         // and takes none that a save would write longer.
         TextBoxes::HoldToFieldLimit(*windows->main);
         SetClearSteps(ClearSteps(*windows));
-        FileHandling::SetProjectSections(ProjectSections(*windows));
+        FileHandling::SetProjectSections(ProjectSections());
         SetResetTrace(options.trace);
         RunSteps({{"StartUpMod.ClearAllProjectData",
                    [] {

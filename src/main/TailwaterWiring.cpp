@@ -4,7 +4,7 @@
 #include "main/HydrologyWiring.h"
 #include "platform/ReportJob.h"
 #include "project_file/TWCrossSectionSection.h"
-#include "project_file/TWQDepthInfo.h"
+#include "project_file/TWQDepthSection.h"
 #include "project_file/TWRatingCurveSection.h"
 #include "project_file/WindowSection.h"
 #include "tailwater/FrmTailWaterCrossSection.h"
@@ -135,10 +135,8 @@ Wiring::Section SectionRatingCurve() {
     return {6, WindowSection::Handlers<TWRatingCurveSection, FrmTailWaterRatingCurve>()};
 }
 
-Wiring::Section SectionQDepth(StartUpMod::LoadedWindows& w) {
-    return {7,
-            {[&w](RecordWriter& out) { FileHandling::WriteTWQDepthInfo(out, *w.tailwaterQDepth); },
-             [&w](FieldReader& in) { FileHandling::ReadTWQDepthInfo(in, *w.tailwaterQDepth); }}};
+Wiring::Section SectionQDepth() {
+    return {7, WindowSection::Handlers<TWQDepthSection, FrmTailwaterQDepth>()};
 }
 
 } // namespace TailwaterWiring

@@ -34,6 +34,6 @@ Wiring::Step ClearQDepth(StartUpMod::LoadedWindows& w);
 // Sections 5, 6 and 7 of the project file.
 Wiring::Section SectionCrossSection();
 Wiring::Section SectionRatingCurve();
-Wiring::Section SectionQDepth(StartUpMod::LoadedWindows& w);
+Wiring::Section SectionQDepth();
 
 } // namespace TailwaterWiring

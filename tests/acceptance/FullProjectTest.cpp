@@ -88,9 +88,9 @@ protected:
 
         FrmTailwaterQDepth& qDepth = *windows->tailwaterQDepth;
         qDepth.SelectMode(0);
-        qDepth.SetQElevCell(1, 0, "200");
-        qDepth.SetQElevCell(2, 0, "400");
-        qDepth.SetQElevCell(3, 0, "650");
+        qDepth.GrdQElevCalc->SetTextMatrix(1, 0, "200");
+        qDepth.GrdQElevCalc->SetTextMatrix(2, 0, "400");
+        qDepth.GrdQElevCalc->SetTextMatrix(3, 0, "650");
         qDepth.CmdComputeElevQ->click();
         ExpectNoMessage("Q-depth grid");
         qDepth.CmdComputeVRCUSGSTW->click();

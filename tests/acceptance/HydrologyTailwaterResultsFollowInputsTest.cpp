@@ -549,17 +549,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"QElevationChannelWithoutSlope",
                     [](RT& t) {
                         t.Channel().TxtChannelSlope->setText("");
-                        t.QDepth().SetQElevCell(1, 1, "3.30");
-                        t.QDepth().SetQElevCell(1, 2, "102.20");
+                        t.QDepth().GrdQElevCalc->SetTextMatrix(1, 1, "3.30");
+                        t.QDepth().GrdQElevCalc->SetTextMatrix(1, 2, "102.20");
                     },
                     [](RT& t) { t.QDepth().CmdComputeElevQ->click(); }, Result::QElevation},
-        RefusedCase{"QElevationQNotANumber", [](RT& t) { t.QDepth().SetQElevCell(2, 0, "lots"); },
+        RefusedCase{"QElevationQNotANumber",
+                    [](RT& t) { t.QDepth().GrdQElevCalc->SetTextMatrix(2, 0, "lots"); },
                     [](RT& t) { t.QDepth().CmdComputeElevQ->click(); }, Result::QElevation},
         // The grid after the refused one loses its depths as well.
         RefusedCase{"DesignQNotANumber",
                     [](RT& t) {
-                        t.QDepth().SetDesignCell(QDepthContents::Yuld2001, 2, 1, "lots");
-                        t.QDepth().SetDesignCell(QDepthContents::Mavo1987, 1, 2, "3.37");
+                        t.QDepth().GrdUSGSTailWaterCalc->SetTextMatrix(2, 1, "lots");
+                        t.QDepth().grdMavo87TWCalc->SetTextMatrix(1, 2, "3.37");
                     },
                     [](RT& t) { t.QDepth().CmdComputeVRCUSGSTW->click(); },
                     Result::Mavo1987Depths}),

@@ -202,9 +202,10 @@ TEST_F(LargestNumbers, Hydrology) {
 // tailwater in the example channel.
 TEST_F(LargestNumbers, DesignDischargeTailwater) {
     auto& w = *windows;
-    for (int grid = 0; grid < QDepthContents::NumDesignGrids; ++grid) {
-        w.tailwaterQDepth->SetDesignCell(static_cast<QDepthContents::DesignGrid>(grid), 1, 1,
-                                         "1,000,000");
+    for (FlexGrid* grid :
+         {w.tailwaterQDepth->GrdVRCTailWaterCalc, w.tailwaterQDepth->grdMavo87TWCalc,
+          w.tailwaterQDepth->GrdUSGSTailWaterCalc}) {
+        grid->SetTextMatrix(1, 1, "1,000,000");
     }
     Click(w.tailwaterQDepth->CmdComputeVRCUSGSTW);
     ExpectEveryNumberWholeAndClear("design discharge tailwater");
@@ -220,7 +221,7 @@ TEST_F(LargestNumbers, SteepestChannel) {
     }
     Click(w.tailwaterRatingCurve->CmdComputeRatingsCurve);
     w.tailwaterQDepth->SelectMode(QDepthComputation::GivenQ);
-    w.tailwaterQDepth->SetQElevCell(1, 0, "1,000,000");
+    w.tailwaterQDepth->GrdQElevCalc->SetTextMatrix(1, 0, "1,000,000");
     Click(w.tailwaterQDepth->CmdComputeElevQ);
     ExpectEveryNumberWholeAndClear("steepest channel");
 }

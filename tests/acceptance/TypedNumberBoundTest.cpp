@@ -422,9 +422,10 @@ TEST_F(TypedNumberBound, WithSeveralFaultsTheChecksOwnMessageComesBeforeTheBound
          "Please enter a value for the Step Size (> 0).",
          box(w.tailwaterRatingCurve->TxtRCStepSize, "0.5"), slopeTooLarge},
         {"Q - Depth: the Q-Elevation cells after the channel",
-         both(steepChannel, [&] { qDepth.SetQElevCell(1, 0, "abc"); }), qDepth.CmdComputeElevQ,
+         both(steepChannel, [&] { qDepth.GrdQElevCalc->SetTextMatrix(1, 0, "abc"); }),
+         qDepth.CmdComputeElevQ,
          "Value in row 1, column 1 can not be evaluated as a number, please re-enter.",
-         [&] { qDepth.SetQElevCell(1, 0, "50"); }, slopeTooLarge},
+         [&] { qDepth.GrdQElevCalc->SetTextMatrix(1, 0, "50"); }, slopeTooLarge},
         {"Q - Depth: a design grid's cells after the channel",
          both(steepChannel, cell(qDepth.GrdVRCTailWaterCalc, 2, 1, "lots")),
          qDepth.CmdComputeVRCUSGSTW,
@@ -612,7 +613,7 @@ TEST_F(TypedNumberBound, TheLargestAcceptedValuesGiveShownResultsOrANamedRefusal
             w.tailwaterCrossSection->GrdXSection->SetTextMatrix(1, 3, n);
             w.tailwaterCrossSection->TxtChannelSlope->setText("1e6");
             qDepth.SelectMode(QDepthComputation::GivenDepth);
-            qDepth.SetQElevCell(1, 1, "1e6");
+            qDepth.GrdQElevCalc->SetTextMatrix(1, 1, "1e6");
         };
     };
     struct Case {

@@ -84,16 +84,15 @@ TEST_F(TailwaterInfo, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
 }
 
 TEST_F(TailwaterInfo, TheQDepthGridsAndModeComeBack) {
-    qDepth->SelectMode(1);
-    qDepth->SetQElevCell(1, 1, "1.5");
-    qDepth->SetQElevCell(1, 0, "80.12");
-    qDepth->SetQElevCell(1, 2, "101.50");
-    qDepth->SetQElevCell(10, 1, "4");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 7, 1, "2,250");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 7, 2, "4.10");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 7, 3, "104.10");
-    qDepth->SetDesignCell(QDepthContents::Yuld2001, 8, 1, "3,100");
-    qDepth->SetDesignCell(QDepthContents::Mavo1987, 1, 1, "120");
+    QDepthContents shown = qDepth->Contents();
+    shown.mode = 1;
+    shown.qElev[0] = {"80.12", "1.5", "101.50"};
+    shown.qElev[9][1] = "4";
+    QDepthContents::DesignRow& last = shown.design[QDepthContents::RunoffChart][6];
+    last = {last[0], "2,250", "4.10", "104.10"};
+    shown.design[QDepthContents::Yuld2001][7][1] = "3,100";
+    shown.design[QDepthContents::Mavo1987][0][1] = "120";
+    qDepth->Show(shown);
     SaveNewOpen<QDepthContents>([this] { return qDepth->Contents(); });
 }
 
@@ -117,18 +116,17 @@ TEST_F(TailwaterInfo, TheWindowsWriteTheGoldenRecords) {
                   {"100.50", "0.50", "9.97", "0.95", "10.50", "315.39"},
                   {"101.00", "1.00", "32.10", "1.46", "22.00", "1,015.05"}};
     rating->Show(table);
-    qDepth->SelectMode(2);
-    qDepth->SetQElevCell(1, 0, "155.64");
-    qDepth->SetQElevCell(1, 1, "2.50");
-    qDepth->SetQElevCell(1, 2, " 102.5");
-    qDepth->SetQElevCell(2, 0, "  ");
-    qDepth->SetQElevCell(3, 2, "101");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 1, "50");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 2, "1.30");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 3, "101.30");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 3, 1, "1,250");
-    qDepth->SetDesignCell(QDepthContents::Yuld2001, 2, 1, "100");
-    qDepth->SetDesignCell(QDepthContents::Mavo1987, 6, 1, "3,400");
+    QDepthContents grids = qDepth->Contents();
+    grids.mode = 2;
+    grids.qElev[0] = {"155.64", "2.50", " 102.5"};
+    grids.qElev[1][0] = "  ";
+    grids.qElev[2][2] = "101";
+    QDepthContents::DesignRow& first = grids.design[QDepthContents::RunoffChart][0];
+    first = {first[0], "50", "1.30", "101.30"};
+    grids.design[QDepthContents::RunoffChart][2][1] = "1,250";
+    grids.design[QDepthContents::Yuld2001][1][1] = "100";
+    grids.design[QDepthContents::Mavo1987][5][1] = "3,400";
+    qDepth->Show(grids);
 
     SaveAs(Path("tailwater.twl"));
     EXPECT_EQ(TailwaterRecords(FileBytes(Path("tailwater.twl")).toStdString()),

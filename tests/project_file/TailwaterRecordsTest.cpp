@@ -4,7 +4,7 @@
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 #include "project_file/TWCrossSectionSection.h"
-#include "project_file/TWQDepthRecords.h"
+#include "project_file/TWQDepthSection.h"
 #include "project_file/TWRatingCurveSection.h"
 
 #include <gtest/gtest.h>
@@ -48,24 +48,23 @@ RatingCurveContents SmallRatingTable() {
     return data;
 }
 
-TWQDepthRecords::GridTexts Rows(int count, int cols) {
-    return TWQDepthRecords::GridTexts(count, std::vector<std::string>(cols));
-}
-
-TWQDepthRecords::Data SmallQDepth() {
-    TWQDepthRecords::Data data;
+QDepthContents SmallQDepth() {
+    QDepthContents data;
     data.mode = 2;
-    data.qElev = Rows(10, 3);
+    data.qElev.resize(10);
     data.qElev[0] = {"155.64", "2.50", " 102.5"};
     data.qElev[1] = {"  ", "", ""};
     data.qElev[2] = {"", "", "101"};
-    data.runoffChart = Rows(7, 4);
-    data.runoffChart[0] = {"2", "50", "1.30", "101.30"};
-    data.runoffChart[2] = {"10", "1,250", "", ""};
-    data.yuld2001 = Rows(8, 4);
-    data.yuld2001[1] = {"5", "100", "", ""};
-    data.mavo1987 = Rows(6, 4);
-    data.mavo1987[5] = {"100", "3,400", "", ""};
+    auto& runoffChart = data.design[QDepthContents::RunoffChart];
+    runoffChart.resize(7);
+    runoffChart[0] = {"2", "50", "1.30", "101.30"};
+    runoffChart[2] = {"10", "1,250", "", ""};
+    auto& yuld2001 = data.design[QDepthContents::Yuld2001];
+    yuld2001.resize(8);
+    yuld2001[1] = {"5", "100", "", ""};
+    auto& mavo1987 = data.design[QDepthContents::Mavo1987];
+    mavo1987.resize(6);
+    mavo1987[5] = {"100", "3,400", "", ""};
     return data;
 }
 
@@ -81,9 +80,9 @@ std::string WrittenRating(const RatingCurveContents& data) {
     return out.Output();
 }
 
-std::string WrittenQDepth(const TWQDepthRecords::Data& data) {
+std::string WrittenQDepth(const QDepthContents& data) {
     RecordWriter out;
-    TWQDepthRecords::Write(out, data);
+    SectionLayout::Write<TWQDepthSection>(out, data);
     return out.Output();
 }
 
@@ -103,8 +102,9 @@ TEST(TailwaterSections, WriteTheGoldenFileByteForByte) {
                               SectionLayout::Write<TWRatingCurveSection>(out, SmallRatingTable());
                           },
                           {}});
-    sections.Register(7,
-                      {[](RecordWriter& out) { TWQDepthRecords::Write(out, SmallQDepth()); }, {}});
+    sections.Register(
+        7,
+        {[](RecordWriter& out) { SectionLayout::Write<TWQDepthSection>(out, SmallQDepth()); }, {}});
     EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("tailwater_small.twl"));
 }
 
@@ -133,12 +133,16 @@ TEST(TailwaterSections, GoldenFileReadsBackEveryControl) {
 
     const auto& qDepth = outcome.qDepth;
     EXPECT_EQ(qDepth.mode, 2);
-    EXPECT_EQ(qDepth.qElev[1], std::vector<std::string>({"155.64", "2.50", "102.5"}));
-    EXPECT_EQ(qDepth.qElev[3], std::vector<std::string>({"", "", "101"}));
-    EXPECT_EQ(qDepth.runoffChart[1], std::vector<std::string>({"", "50", "1.30", "101.30"}));
-    EXPECT_EQ(qDepth.runoffChart[3], std::vector<std::string>({"", "1,250", "", ""}));
-    EXPECT_EQ(qDepth.yuld2001[2], std::vector<std::string>({"", "100", "", ""}));
-    EXPECT_EQ(qDepth.mavo1987[6], std::vector<std::string>({"", "3,400", "", ""}));
+    using QElevRow = QDepthContents::QElevRow;
+    using DesignRow = QDepthContents::DesignRow;
+    EXPECT_EQ(qDepth.qElev[0], (QElevRow{"155.64", "2.50", "102.5"}));
+    EXPECT_EQ(qDepth.qElev[2], (QElevRow{"", "", "101"}));
+    // The return periods are not read.
+    const auto& design = qDepth.design;
+    EXPECT_EQ(design[QDepthContents::RunoffChart][0], (DesignRow{"", "50", "1.30", "101.30"}));
+    EXPECT_EQ(design[QDepthContents::RunoffChart][2], (DesignRow{"", "1,250", "", ""}));
+    EXPECT_EQ(design[QDepthContents::Yuld2001][1], (DesignRow{"", "100", "", ""}));
+    EXPECT_EQ(design[QDepthContents::Mavo1987][5], (DesignRow{"", "3,400", "", ""}));
 }
 
 // The grid holds 50 points and the writer writes any of them: the reader
@@ -231,8 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Records, RatingRows,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TailwaterSections, QDepthWritesNoModeWhenNoneIsSelected) {
-    TWQDepthRecords::Data data;
-    data.qElev = Rows(10, 3);
+    QDepthContents data;
+    data.qElev.resize(10);
     data.qElev[9][1] = "0.5";
     EXPECT_EQ(WrittenQDepth(data), QDepth + "2,10,1,\"0.5\"\r\n");
 }
@@ -245,10 +249,12 @@ TEST(TailwaterSections, QDepthRecordsOutsideTheirGridsAreIgnored) {
         QDepth + "5,1,4,\"x\"\r\n" + QDepth + "2,0,1,\"Depth\"\r\n" + QDepth + "1,3\r\n" + QDepth +
         "1,1\r\n" + QDepth + "6,1,1,\"x\"\r\n" + QDepth + "1,-1\r\n");
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+    // Item 3 column 0, item 4 row 9, item 5 column 4, item 2 row 0, modes 3
+    // and -1, item 6.
+    EXPECT_EQ(outcome.skipped.Count(), 7u);
     const auto& w = outcome.qDepth;
-    EXPECT_EQ(w.qElev[1][0], "75");
-    EXPECT_EQ(w.qElev[0][1], "");
-    EXPECT_EQ(w.runoffChart[1][0], "");
-    EXPECT_EQ(w.yuld2001[8][3], "102.04");
+    EXPECT_EQ(w.qElev[0][0], "75");
+    EXPECT_EQ(w.design[QDepthContents::RunoffChart][0][0], "");
+    EXPECT_EQ(w.design[QDepthContents::Yuld2001][7][3], "102.04");
     EXPECT_EQ(w.mode, 1);
 }
