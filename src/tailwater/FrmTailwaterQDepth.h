@@ -43,6 +43,8 @@ public:
     void StartUp();
     void ClearAllData();
 
+    using DesignGrid = QDepthContents::DesignGrid;
+
     // Every control as it stands now, and the window showing `contents` as
     // a project file holds them: the mode selected, its input column taking
     // typing, and every result beside the input it came from. The design
@@ -51,7 +53,6 @@ public:
     void Show(const QDepthContents& contents);
 
     // Selecting a mode as its option's click does.
-    using DesignGrid = QDepthContents::DesignGrid;
     void SelectMode(int mode);
 
     void InitialQElevCalcGrid();
