@@ -1,8 +1,8 @@
 #include "FilledGrids.h"
 
 #include "project_file/ProjectFileFormat.h"
-#include "project_file/TWRatingCurveRecords.h"
 #include "project_file/TaperedInletSection.h"
+#include "tailwater/TailWaterMod.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ struct GridItem {
 };
 
 constexpr std::array<GridItem, 10> GridItems = {{
-    {Markers::TailWaterRatingCurveInfo, 3, TWRatingCurveRecords::MaxRow},
+    {Markers::TailWaterRatingCurveInfo, 3, TailWaterMod::MaxRatingCurveRows},
     {Markers::VSHAStandardDesignInfo, 4, MaxGridRow},
     {Markers::VSHAStandardDesignInfo, 5, MaxGridRow},
     {Markers::VSHAStandardDesignInfo, 6, MaxGridRow},

@@ -82,49 +82,26 @@ Mavo1987Contents ClearedMavo1987() {
     return contents;
 }
 
-void CrossSectionWindow::SetPointCell(int row, int col, const std::string& text) {
-    Require(row >= 1 && Inside(row, static_cast<int>(points.size())) && col >= 1 && col <= 3);
-    points[row][col - 1] = text;
+CrossSectionContents ClearedCrossSection() {
+    CrossSectionContents contents;
+    contents.points.resize(CrossSectionContents::NumPoints);
+    return contents;
 }
 
-void RatingCurveWindow::SetRows(int count) {
-    Require(count >= 1 && count <= TWRatingCurveRecords::MaxRow + 1);
-    rows.resize(count);
+RatingCurveContents ClearedRatingCurve() {
+    RatingCurveContents contents;
+    contents.rows.resize(4);
+    return contents;
 }
 
-void RatingCurveWindow::SetCell(int row, int col, const std::string& text) {
-    Require(row >= 1 && Inside(row, Rows()) && Inside(col, TWRatingCurveRecords::NumColumns));
-    rows[row][col] = text;
-}
-
-void QDepthWindow::SelectMode(int option) {
-    Require(Inside(option, TWQDepthRecords::NumModes));
-    mode = option;
-}
-
-const QDepthWindow::Cells& QDepthWindow::Of(Grid grid) const {
-    switch (grid) {
-    case Grid::QElev:
-        return qElev;
-    case Grid::RunoffChart:
-        return runoffChart;
-    case Grid::Yuld2001:
-        return yuld2001;
-    case Grid::Mavo1987:
-        break;
-    }
-    return mavo1987;
-}
-
-QDepthWindow::Cells& QDepthWindow::Of(Grid grid) {
-    return const_cast<Cells&>(static_cast<const QDepthWindow&>(*this).Of(grid));
-}
-
-void QDepthWindow::SetGridCell(Grid grid, int row, int col, const std::string& text) {
-    const int firstCol = grid == Grid::QElev ? 0 : 1;
-    Require(row >= 1 && Inside(row, GridRows(grid)) && col >= firstCol &&
-            Inside(col, GridCols(grid)));
-    Of(grid)[row][col] = text;
+QDepthContents ClearedQDepth() {
+    QDepthContents contents;
+    contents.mode = 0;
+    contents.qElev.resize(10);
+    contents.design[QDepthContents::RunoffChart].resize(7);
+    contents.design[QDepthContents::Mavo1987].resize(6);
+    contents.design[QDepthContents::Yuld2001].resize(8);
+    return contents;
 }
 
 Outcome Read(std::string_view bytes) {
@@ -145,13 +122,16 @@ Outcome Read(std::string_view bytes) {
                               SectionLayout::ReadRecord<USGSMavo1987Section>(in, outcome.mavo1987);
                           }});
     sections.Register(5, {{}, [&outcome](FieldReader& in) {
-                              TWCrossSectionRecords::ReadRecord(in, outcome.crossSection);
+                              SectionLayout::ReadRecord<TWCrossSectionSection>(
+                                  in, outcome.crossSection);
                           }});
     sections.Register(6, {{}, [&outcome](FieldReader& in) {
-                              TWRatingCurveRecords::ReadRecord(in, outcome.ratingCurve);
+                              SectionLayout::ReadRecord<TWRatingCurveSection>(in,
+                                                                              outcome.ratingCurve);
                           }});
-    sections.Register(
-        7, {{}, [&outcome](FieldReader& in) { TWQDepthRecords::ReadRecord(in, outcome.qDepth); }});
+    sections.Register(7, {{}, [&outcome](FieldReader& in) {
+                              SectionLayout::ReadRecord<TWQDepthSection>(in, outcome.qDepth);
+                          }});
     sections.Register(8, {{}, [&outcome](FieldReader& in) {
                               SectionLayout::ReadRecord<StandardDesignsSection>(
                                   in, outcome.standardDesigns);

@@ -112,16 +112,16 @@ std::vector<Step> ClearSteps(LoadedWindows& w) {
 }
 
 // The project file's sections of the input windows.
-ProjectFileFormat::SectionTable ProjectSections(LoadedWindows& w) {
+ProjectFileFormat::SectionTable ProjectSections() {
     ProjectFileFormat::SectionTable table;
     for (const Wiring::Section& section : {
              SiteIdentificationWiring::Section(),
              HydrologyWiring::SectionRunoffChart(),
              HydrologyWiring::SectionUSGSRegression(),
              HydrologyWiring::SectionMavo1987(),
-             TailwaterWiring::SectionCrossSection(w),
-             TailwaterWiring::SectionRatingCurve(w),
-             TailwaterWiring::SectionQDepth(w),
+             TailwaterWiring::SectionCrossSection(),
+             TailwaterWiring::SectionRatingCurve(),
+             TailwaterWiring::SectionQDepth(),
              StandardDesignsWiring::Section(),
              TaperedInletWiring::Section(),
              DropInletWiring::Section(),
@@ -183,7 +183,7 @@ std::unique_ptr<LoadedWindows> Main(const Options& options) {
         // and takes none that a save would write longer.
         TextBoxes::HoldToFieldLimit(*windows->main);
         SetClearSteps(ClearSteps(*windows));
-        FileHandling::SetProjectSections(ProjectSections(*windows), SectionWindows(*windows));
+        FileHandling::SetProjectSections(ProjectSections(), SectionWindows(*windows));
         SetResetTrace(options.trace);
         RunSteps({{"StartUpMod.ClearAllProjectData",
                    [] {

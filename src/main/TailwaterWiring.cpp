@@ -3,9 +3,10 @@
 #include "app/MDIFrmMain.h"
 #include "main/HydrologyWiring.h"
 #include "platform/ReportJob.h"
-#include "project_file/TWCrossSectionInfo.h"
-#include "project_file/TWQDepthInfo.h"
-#include "project_file/TWRatingCurveInfo.h"
+#include "project_file/TWCrossSectionSection.h"
+#include "project_file/TWQDepthSection.h"
+#include "project_file/TWRatingCurveSection.h"
+#include "project_file/WindowSection.h"
 #include "tailwater/FrmTailWaterCrossSection.h"
 #include "tailwater/FrmTailWaterCrossSectionChannel.h"
 #include "tailwater/FrmTailWaterRatingCurve.h"
@@ -126,30 +127,16 @@ Wiring::Step ClearQDepth(StartUpMod::LoadedWindows& w) {
     return {"FrmTailwaterQDepth.ClearAllData", [&w] { w.tailwaterQDepth->ClearAllData(); }};
 }
 
-Wiring::Section SectionCrossSection(StartUpMod::LoadedWindows& w) {
-    return {5,
-            {[&w](RecordWriter& out) {
-                 FileHandling::WriteTWCrossSectionInfo(out, *w.tailwaterCrossSection);
-             },
-             [&w](FieldReader& in) {
-                 FileHandling::ReadTWCrossSectionInfo(in, *w.tailwaterCrossSection);
-             }}};
+Wiring::Section SectionCrossSection() {
+    return {5, WindowSection::Handlers<TWCrossSectionSection, FrmTailWaterCrossSection>()};
 }
 
-Wiring::Section SectionRatingCurve(StartUpMod::LoadedWindows& w) {
-    return {6,
-            {[&w](RecordWriter& out) {
-                 FileHandling::WriteTWRatingCurveInfo(out, *w.tailwaterRatingCurve);
-             },
-             [&w](FieldReader& in) {
-                 FileHandling::ReadTWRatingCurveInfo(in, *w.tailwaterRatingCurve);
-             }}};
+Wiring::Section SectionRatingCurve() {
+    return {6, WindowSection::Handlers<TWRatingCurveSection, FrmTailWaterRatingCurve>()};
 }
 
-Wiring::Section SectionQDepth(StartUpMod::LoadedWindows& w) {
-    return {7,
-            {[&w](RecordWriter& out) { FileHandling::WriteTWQDepthInfo(out, *w.tailwaterQDepth); },
-             [&w](FieldReader& in) { FileHandling::ReadTWQDepthInfo(in, *w.tailwaterQDepth); }}};
+Wiring::Section SectionQDepth() {
+    return {7, WindowSection::Handlers<TWQDepthSection, FrmTailwaterQDepth>()};
 }
 
 } // namespace TailwaterWiring

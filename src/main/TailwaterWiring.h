@@ -32,8 +32,8 @@ Wiring::Step ClearRatingCurve(StartUpMod::LoadedWindows& w);
 Wiring::Step ClearQDepth(StartUpMod::LoadedWindows& w);
 
 // Sections 5, 6 and 7 of the project file.
-Wiring::Section SectionCrossSection(StartUpMod::LoadedWindows& w);
-Wiring::Section SectionRatingCurve(StartUpMod::LoadedWindows& w);
-Wiring::Section SectionQDepth(StartUpMod::LoadedWindows& w);
+Wiring::Section SectionCrossSection();
+Wiring::Section SectionRatingCurve();
+Wiring::Section SectionQDepth();
 
 } // namespace TailwaterWiring

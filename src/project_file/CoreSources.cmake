@@ -15,7 +15,4 @@ set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SkippedRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoredRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tools.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TWCrossSectionRecords.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TWQDepthRecords.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TWRatingCurveRecords.cpp
 )

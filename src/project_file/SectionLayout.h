@@ -5,9 +5,12 @@
 #include "project_file/SkippedRecord.h"
 #include "project_file/Tools.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 // A section's records are described once, by one function that names each of
@@ -163,6 +166,28 @@ public:
             }
         }
     }
+    // marker, item, row, then one text for each column of the row; a row
+    // that is not written blank is written whole, keeping its place.
+    template <class Table>
+    void Rows(int item, const Table& rows, const Grid& grid, TextForm form = TextForm::Stored) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const auto first = rows[r].begin() + grid.firstColumn;
+            if (std::none_of(first, rows[r].end(),
+                             [&grid](const std::string& text) { return Writes(text, grid); })) {
+                continue;
+            }
+            RecordWriter& out = Begin({item, grid.firstRow + static_cast<int>(r)});
+            std::for_each(first, rows[r].end(),
+                          [&](const std::string& text) { out.Text(StoredForm(text, form)); });
+            out.EndRecord();
+        }
+    }
+    // Records that a save writes only under `condition`.
+    template <class Describe> void WrittenIf(bool condition, const Describe& describe) {
+        if (condition) {
+            describe();
+        }
+    }
 
 private:
     static bool Writes(const std::string& text, const Grid& grid) {
@@ -217,7 +242,7 @@ public:
         if (!Takes(place, [&] { texts_[0] = in_.ReadText(); })) {
             return;
         }
-        text = form == TextForm::LeadingBlank ? " " + texts_[0] : std::move(texts_[0]);
+        text = AsRead(std::move(texts_[0]), form);
     }
     template <class... More> void Texts(const Place& place, std::string& first, More&... more) {
         static_assert(sizeof...(More) < MaxTexts);
@@ -328,6 +353,22 @@ public:
             noted = true;
         }
     }
+    // Every text of the record is read before its row is looked for.
+    template <class Table>
+    void Rows(int item, Table& rows, const Grid& grid, TextForm form = TextForm::Stored) {
+        if (!TakesItem(item)) {
+            return;
+        }
+        const int row = in_.ReadInteger();
+        std::array<std::string, std::tuple_size_v<typename Table::value_type>> texts;
+        for (size_t c = static_cast<size_t>(grid.firstColumn); c < texts.size(); ++c) {
+            texts[c] = AsRead(in_.ReadText(), form);
+        }
+        auto& cells = RowAt(rows, row, grid);
+        std::move(texts.begin() + grid.firstColumn, texts.end(), cells.begin() + grid.firstColumn);
+    }
+    // A read takes the records whenever they come.
+    template <class Describe> void WrittenIf(bool, const Describe& describe) { describe(); }
 
     // After the description: the record named nothing it describes.
     void Finish() const {
@@ -338,6 +379,10 @@ public:
 
 private:
     static constexpr size_t MaxTexts = 4;
+
+    static std::string AsRead(std::string text, TextForm form) {
+        return form == TextForm::LeadingBlank ? " " + text : text;
+    }
 
     // Whether the record in hand is the one at `place`; the first place of its
     // item reads the record's fields, by `readValue` after its place.

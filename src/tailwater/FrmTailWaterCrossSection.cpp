@@ -2,12 +2,12 @@
 
 #include "app/modGridEdit.h"
 #include "app/modGridEditMenu.h"
-#include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/FitToText.h"
 #include "platform/FlexGrid.h"
 #include "platform/FlexGridText.h"
+#include "platform/GridRows.h"
 #include "platform/InputChanges.h"
 #include "platform/Numbers.h"
 #include "platform/PlotCanvas.h"
@@ -23,14 +23,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
+
+FrmTailWaterCrossSection* instance = nullptr;
 
 using Screen::Place;
 
@@ -44,6 +48,9 @@ double WidthTwips(const QWidget* widget) {
 
 // The grid's width by design; it grows to show every column.
 constexpr double GridWidth = 4095;
+
+// Column 0 holds the point numbers; the points' cells follow it.
+constexpr int FirstPointCol = 1;
 
 // The points the section is read from: the trimmed texts of every row that
 // holds any, in grid order. Empty rows are no part of it.
@@ -68,6 +75,7 @@ const char* const Headings[4] = {" \r\nPoint", "Station\r\n(ft)", "Elevation\r\n
 
 FrmTailWaterCrossSection::FrmTailWaterCrossSection(QMdiArea& area)
     : ToolWindow(area, "TailWater: Channel Cross-Section") {
+    instance = this;
     FraXSecRateCurve = new QGroupBox("Channel Cross-Section", this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +158,10 @@ FrmTailWaterCrossSection::FrmTailWaterCrossSection(QMdiArea& area)
                               [this](const FlexGrid::CellRange&) { GrdXSection_Change(); });
 }
 
+FrmTailWaterCrossSection* FrmTailWaterCrossSection::Instance() {
+    return instance;
+}
+
 void FrmTailWaterCrossSection::GrdXSection_Change() {
     std::vector<CrossSectionContents::PointCells> points = SectionPoints(*GrdXSection);
     if (points != points_) {
@@ -159,11 +171,7 @@ void FrmTailWaterCrossSection::GrdXSection_Change() {
 }
 
 void FrmTailWaterCrossSection::ChannelInput_Change() {
-    // A channel that a project file restores keeps the rating table and
-    // tailwater depths saved with it.
-    if (!InputChanges::Restoring()) {
-        emit ChannelChanged();
-    }
+    emit ChannelChanged();
 }
 
 void FrmTailWaterCrossSection::SetPrintTable(std::function<void()> print) {
@@ -262,40 +270,25 @@ void FrmTailWaterCrossSection::ClearCrossSectionGrid() {
 
 CrossSectionContents FrmTailWaterCrossSection::Contents() const {
     CrossSectionContents contents;
-    const FlexGrid& grid = *GrdXSection;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        CrossSectionContents::PointCells& cells = contents.points.emplace_back();
-        for (int c = 1; c <= 3; ++c) {
-            cells[static_cast<size_t>(c - 1)] = grid.TextMatrix(r, c).toStdString();
-        }
-    }
+    contents.points =
+        GridRows::Texts<CrossSectionContents::PointCells>(*GrdXSection, FirstPointCol);
     contents.channelSlope = TxtChannelSlope->text().toStdString();
     contents.leftOBStation = TxtLeftOBStation->text().toStdString();
     contents.rightOBStation = TxtRightOBStation->text().toStdString();
     return contents;
 }
 
-QLineEdit* FrmTailWaterCrossSection::Box(Input input) const {
-    switch (input) {
-    case Input::ChannelSlope:
-        return TxtChannelSlope;
-    case Input::LeftOBStation:
-        return TxtLeftOBStation;
-    case Input::RightOBStation:
-        return TxtRightOBStation;
+void FrmTailWaterCrossSection::Show(const CrossSectionContents& contents) {
+    for (auto [box, text] : {std::pair{TxtChannelSlope, &contents.channelSlope},
+                             std::pair{TxtLeftOBStation, &contents.leftOBStation},
+                             std::pair{TxtRightOBStation, &contents.rightOBStation}}) {
+        const QSignalBlocker untold(box);
+        box->setText(ToQString(*text));
     }
-    return TxtChannelSlope;
-}
-
-void FrmTailWaterCrossSection::SetInputText(Input input, const std::string& text) {
-    Box(input)->setText(ToQString(text));
-}
-
-void FrmTailWaterCrossSection::SetPointCell(int row, int col, const std::string& text) {
-    if (col < 1) {
-        throw AppError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
-    }
-    GrdXSection->SetTextMatrix(row, col, ToQString(text));
+    GridRows::Show(*GrdXSection, contents.points, FirstPointCol);
+    points_ = SectionPoints(*GrdXSection);
+    PicXSecPlot->Clear();
+    section_.Plotted = 0;
 }
 
 std::optional<InputChecks::Failure>

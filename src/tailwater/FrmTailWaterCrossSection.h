@@ -28,18 +28,17 @@ class FrmTailWaterCrossSection : public ToolWindow {
 public:
     explicit FrmTailWaterCrossSection(QMdiArea& area);
 
+    static FrmTailWaterCrossSection* Instance();
+
     void Initialize();
     void StartUp();
     void ClearData();
 
-    // Every control as it stands now.
+    // Every control as it stands now, and the window showing `contents` as
+    // a project file holds them: no plot, and no change of the channel told,
+    // so that the results saved with it stay.
     CrossSectionContents Contents() const;
-
-    // Setting one control as the user's edit would. Rows 1 to 50, columns 1
-    // (station) to 3 (Manning n).
-    enum class Input { ChannelSlope, LeftOBStation, RightOBStation };
-    void SetInputText(Input input, const std::string& text);
-    void SetPointCell(int row, int col, const std::string& text);
+    void Show(const CrossSectionContents& contents);
 
     // The channel as typed: the three trimmed texts into input, then the
     // checks of the whole section; the first fault, naming the input to
@@ -106,7 +105,6 @@ private:
     // Grid and plot fill the frame below the buttons; the over-bank frame and
     // the plot buttons follow the plot's left edge.
     void LayOutControls();
-    QLineEdit* Box(Input input) const;
 
     ChannelSection section_;
     // The section's points as the grid last held them.

@@ -15,4 +15,6 @@ struct CrossSectionContents {
     std::string channelSlope;
     std::string leftOBStation;
     std::string rightOBStation;
+
+    bool operator==(const CrossSectionContents&) const = default;
 };

@@ -7,7 +7,7 @@
 #include "platform/FitToText.h"
 #include "platform/FlexGrid.h"
 #include "platform/FlexGridText.h"
-#include "platform/InputChanges.h"
+#include "platform/GridRows.h"
 #include "platform/Numbers.h"
 #include "platform/PlotCanvas.h"
 #include "platform/Refusal.h"
@@ -23,12 +23,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+FrmTailWaterRatingCurve* instance = nullptr;
 
 using Screen::Place;
 
@@ -52,10 +55,14 @@ constexpr const char* StepSizeField = "TxtRCStepSize";
 // A large value as the table shows it, for the column widths.
 constexpr const char* WidestValue = "9,999,999.99";
 
+static_assert(TailWaterMod::MaxRatingCurveRows < FlexGrid::MaxRows,
+              "the grid holds the largest table below its heading");
+
 } // namespace
 
 FrmTailWaterRatingCurve::FrmTailWaterRatingCurve(QMdiArea& area, FrmTailWaterCrossSection& channel)
     : ToolWindow(area, "Tailwater Rating Curve"), channel_(channel) {
+    instance = this;
     FraXSecRateCurve = new QGroupBox("Rating Curve", this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,6 +115,10 @@ FrmTailWaterRatingCurve::FrmTailWaterRatingCurve(QMdiArea& area, FrmTailWaterCro
     connect(TxtRCStepSize, &QLineEdit::textChanged, this, [this] { TxtRCStepSize_Change(); });
     connect(&channel_, &FrmTailWaterCrossSection::ChannelChanged, this,
             [this] { ClearRateCurveResults(); });
+}
+
+FrmTailWaterRatingCurve* FrmTailWaterRatingCurve::Instance() {
+    return instance;
 }
 
 void FrmTailWaterRatingCurve::SetPrintPlot(std::function<void(const RatingCurve&)> print) {
@@ -191,9 +202,7 @@ void FrmTailWaterRatingCurve::ClearRateCurveResults() {
 }
 
 void FrmTailWaterRatingCurve::TxtRCStepSize_Change() {
-    if (!InputChanges::Restoring()) {
-        ClearRateCurveResults();
-    }
+    ClearRateCurveResults();
 }
 
 void FrmTailWaterRatingCurve::ClearRateCurveGrid() {
@@ -205,30 +214,24 @@ void FrmTailWaterRatingCurve::ClearRateCurveGrid() {
 RatingCurveContents FrmTailWaterRatingCurve::Contents() const {
     RatingCurveContents contents;
     contents.stepSize = TxtRCStepSize->text().toStdString();
-    const FlexGrid& grid = *GrdRateCurve;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        RatingCurveContents::RowCells& cells = contents.rows.emplace_back();
-        for (int c = 0; c < RatingCurveContents::NumColumns; ++c) {
-            cells[static_cast<size_t>(c)] = grid.TextMatrix(r, c).toStdString();
-        }
-    }
+    contents.rows = GridRows::Texts<RatingCurveContents::RowCells>(*GrdRateCurve);
     return contents;
 }
 
-void FrmTailWaterRatingCurve::SetStepSizeText(const std::string& text) {
-    TxtRCStepSize->setText(ToQString(text));
-}
-
-void FrmTailWaterRatingCurve::SetRateCurveRows(int dataRows) {
-    GrdRateCurve->SetRows(dataRows + 1);
-}
-
-int FrmTailWaterRatingCurve::RateCurveRows() const {
-    return GrdRateCurve->Rows();
-}
-
-void FrmTailWaterRatingCurve::SetRateCurveCell(int row, int col, const std::string& text) {
-    GrdRateCurve->SetTextMatrix(row, col, ToQString(text));
+void FrmTailWaterRatingCurve::Show(const RatingCurveContents& contents) {
+    {
+        const QSignalBlocker untold(TxtRCStepSize);
+        TxtRCStepSize->setText(ToQString(contents.stepSize));
+    }
+    {
+        // Up to 10,000 rows, made as they are filled.
+        const FlexGrid::BulkUpdate bulk(*GrdRateCurve);
+        GrdRateCurve->SetRows(1);
+        GrdRateCurve->SetRows(static_cast<int>(contents.rows.size()) + 1);
+        GridRows::Show(*GrdRateCurve, contents.rows);
+    }
+    PicRateCurvePlot->Clear();
+    curve_.Plotted = 0;
 }
 
 void FrmTailWaterRatingCurve::CmdComputeRatingsCurve_Click() {

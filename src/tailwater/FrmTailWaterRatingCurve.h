@@ -25,18 +25,17 @@ class FrmTailWaterRatingCurve : public ToolWindow {
 public:
     FrmTailWaterRatingCurve(QMdiArea& area, FrmTailWaterCrossSection& channel);
 
+    static FrmTailWaterRatingCurve* Instance();
+
     void Initialize();
     void StartUp();
     void ClearData();
 
-    // Every control as it stands now.
+    // Every control as it stands now, and the window showing `contents` as
+    // a project file holds them: the table with as many rows as they have,
+    // no plot, and the table kept though the step size is set.
     RatingCurveContents Contents() const;
-    // Setting one control as the user's edit would, or as a read table would
-    // fill the grid (rows from 1; the grid grows to hold them).
-    void SetStepSizeText(const std::string& text);
-    void SetRateCurveRows(int dataRows);
-    int RateCurveRows() const; // heading row included
-    void SetRateCurveCell(int row, int col, const std::string& text);
+    void Show(const RatingCurveContents& contents);
 
     // The table of the last compute; its Plotted is 1 only after a complete
     // compute and plot.

@@ -8,7 +8,7 @@
 #include "platform/FitToText.h"
 #include "platform/FlexGrid.h"
 #include "platform/FlexGridText.h"
-#include "platform/InputChanges.h"
+#include "platform/GridRows.h"
 #include "platform/Refusal.h"
 #include "platform/Screen.h"
 #include "platform/UiText.h"
@@ -127,17 +127,6 @@ std::string RefusedCell(const FlexGrid& grid, int column, const std::vector<int>
         }
     }
     return {};
-}
-
-std::vector<QDepthContents::DesignRow> DesignRows(const FlexGrid& grid) {
-    std::vector<QDepthContents::DesignRow> rows;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        QDepthContents::DesignRow& cells = rows.emplace_back();
-        for (int c = 0; c < QDepthContents::DesignColumns; ++c) {
-            cells[static_cast<size_t>(c)] = grid.TextMatrix(r, c).toStdString();
-        }
-    }
-    return rows;
 }
 
 } // namespace
@@ -408,13 +397,13 @@ void FrmTailwaterQDepth::OptQElevCalc_Click(int mode) {
 }
 
 void FrmTailwaterQDepth::GrdQElevCalc_Change(int row, int col) {
-    if (row >= 1 && col == LastQElevMode && !InputChanges::Restoring()) {
+    if (row >= 1 && col == LastQElevMode) {
         ClearQElevRowResults(col, row);
     }
 }
 
 void FrmTailwaterQDepth::DesignGrid_Change(FlexGrid& grid, int row, int col) {
-    if (row >= 1 && col == 1 && !InputChanges::Restoring()) {
+    if (row >= 1 && col == 1) {
         ClearDesignRowResults(grid, row);
     }
 }
@@ -434,39 +423,30 @@ QDepthContents FrmTailwaterQDepth::Contents() const {
             contents.mode = mode;
         }
     }
-    for (int r = 1; r < GrdQElevCalc->Rows(); ++r) {
-        QDepthContents::QElevRow& cells = contents.qElev.emplace_back();
-        for (int c = 0; c < QDepthContents::QElevColumns; ++c) {
-            cells[static_cast<size_t>(c)] = GrdQElevCalc->TextMatrix(r, c).toStdString();
-        }
-    }
+    contents.qElev = GridRows::Texts<QDepthContents::QElevRow>(*GrdQElevCalc);
     for (int grid = 0; grid < QDepthContents::NumDesignGrids; ++grid) {
-        contents.design[static_cast<size_t>(grid)] = DesignRows(Grid(DesignGrid(grid)));
+        contents.design[static_cast<size_t>(grid)] =
+            GridRows::Texts<QDepthContents::DesignRow>(Grid(DesignGrid(grid)));
     }
     return contents;
+}
+
+void FrmTailwaterQDepth::Show(const QDepthContents& contents) {
+    if (contents.mode != QDepthContents::NoMode) {
+        SelectMode(contents.mode);
+    }
+    // Filled in bulk, no cell's change is heard: no input clears the results
+    // beside it.
+    GridRows::Show(*GrdQElevCalc, contents.qElev);
+    for (int grid = 0; grid < QDepthContents::NumDesignGrids; ++grid) {
+        GridRows::Show(Grid(DesignGrid(grid)), contents.design[static_cast<size_t>(grid)], 0,
+                       QDepthComputation::DesignQColumn);
+    }
 }
 
 void FrmTailwaterQDepth::SelectMode(int mode) {
     OptQElevCalc.at(static_cast<size_t>(mode))->setChecked(true);
     OptQElevCalc_Click(mode);
-}
-
-int FrmTailwaterQDepth::QElevGridRows() const {
-    return GrdQElevCalc->Rows();
-}
-
-void FrmTailwaterQDepth::SetQElevCell(int row, int col, const std::string& text) {
-    // Not a signal blocker: the window still hears of the columns' widths.
-    const InputChanges::Restore restoring;
-    GrdQElevCalc->SetTextMatrix(row, col, ToQString(text));
-}
-
-int FrmTailwaterQDepth::DesignGridRows(DesignGrid grid) const {
-    return Grid(grid).Rows();
-}
-
-void FrmTailwaterQDepth::SetDesignCell(DesignGrid grid, int row, int col, const std::string& text) {
-    Grid(grid).SetTextMatrix(row, col, ToQString(text));
 }
 
 FlexGrid& FrmTailwaterQDepth::Grid(DesignGrid grid) const {

@@ -43,19 +43,17 @@ public:
     void StartUp();
     void ClearAllData();
 
-    // Every control as it stands now.
-    QDepthContents Contents() const;
-
-    // Setting one control as the user's edit would. Rows and columns must lie
-    // inside the grids, as the counts give them (heading row included).
     using DesignGrid = QDepthContents::DesignGrid;
+
+    // Every control as it stands now, and the window showing `contents` as
+    // a project file holds them: the mode selected, its input column taking
+    // typing, and every result beside the input it came from. The design
+    // grids keep the return periods laid out at start-up.
+    QDepthContents Contents() const;
+    void Show(const QDepthContents& contents);
+
+    // Selecting a mode as its option's click does.
     void SelectMode(int mode);
-    int QElevGridRows() const;
-    // As the project file puts a cell back: no cell clears another here, since
-    // a row's cells come in column order whichever column is the input.
-    void SetQElevCell(int row, int col, const std::string& text);
-    int DesignGridRows(DesignGrid grid) const;
-    void SetDesignCell(DesignGrid grid, int row, int col, const std::string& text);
 
     void InitialQElevCalcGrid();
     void InitialVoskRunoffChartCalc();

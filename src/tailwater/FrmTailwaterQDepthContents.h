@@ -27,4 +27,6 @@ struct QDepthContents {
     int mode = NoMode;           // the selected option, NoMode when none is
     std::vector<QElevRow> qElev; // grid rows 1 to the last
     std::array<std::vector<DesignRow>, NumDesignGrids> design;
+
+    bool operator==(const QDepthContents&) const = default;
 };

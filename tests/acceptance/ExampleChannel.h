@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/FlexGrid.h"
 #include "tailwater/FrmTailWaterCrossSection.h"
+
+#include <QLineEdit>
 
 // The example project's channel below the outlet, typed into the channel
 // window: wooded overbanks (n 0.060) either side of a gravel main channel
@@ -12,10 +15,10 @@ inline void TypeExampleChannel(FrmTailWaterCrossSection& channel) {
         {"64", "100.9", "0.060"}, {"76", "102.1", ""}, {"92", "103.8", ""}, {"110", "106.0", ""}};
     for (int r = 0; r < 12; ++r) {
         for (int c = 0; c < 3; ++c) {
-            channel.SetPointCell(r + 1, c + 1, points[r][c]);
+            channel.GrdXSection->SetTextMatrix(r + 1, c + 1, points[r][c]);
         }
     }
-    channel.SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.004");
-    channel.SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation, "48");
-    channel.SetInputText(FrmTailWaterCrossSection::Input::RightOBStation, "64");
+    channel.TxtChannelSlope->setText("0.004");
+    channel.TxtLeftOBStation->setText("48");
+    channel.TxtRightOBStation->setText("64");
 }

@@ -82,15 +82,15 @@ protected:
         TypeExampleChannel(*windows->tailwaterCrossSection);
 
         FrmTailWaterRatingCurve& rating = *windows->tailwaterRatingCurve;
-        rating.SetStepSizeText("0.5");
+        rating.TxtRCStepSize->setText("0.5");
         rating.CmdComputeRatingsCurve->click();
         ExpectNoMessage("rating curve");
 
         FrmTailwaterQDepth& qDepth = *windows->tailwaterQDepth;
         qDepth.SelectMode(0);
-        qDepth.SetQElevCell(1, 0, "200");
-        qDepth.SetQElevCell(2, 0, "400");
-        qDepth.SetQElevCell(3, 0, "650");
+        qDepth.GrdQElevCalc->SetTextMatrix(1, 0, "200");
+        qDepth.GrdQElevCalc->SetTextMatrix(2, 0, "400");
+        qDepth.GrdQElevCalc->SetTextMatrix(3, 0, "650");
         qDepth.CmdComputeElevQ->click();
         ExpectNoMessage("Q-depth grid");
         qDepth.CmdComputeVRCUSGSTW->click();

@@ -95,7 +95,7 @@ protected:
     }
 
     void ComputeBoth(const char* depth) {
-        qDepth->SetQElevCell(1, QDepthComputation::GivenDepth, depth);
+        qDepth->GrdQElevCalc->SetTextMatrix(1, QDepthComputation::GivenDepth, depth);
         qDepth->CmdComputeElevQ->click();
         design->CmdComputeAllResults->click();
     }

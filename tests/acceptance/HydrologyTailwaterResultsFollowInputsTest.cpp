@@ -512,8 +512,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RT& t) { t.Mavo().cmdComputeQs->click(); }, Result::Mavo1987},
         RefusedCase{"RatingNegativeStep",
                     [](RT& t) {
-                        t.Rating().SetStepSizeText("-1");
-                        t.Rating().SetRateCurveCell(1, 0, "98.90");
+                        t.Rating().TxtRCStepSize->setText("-1");
+                        t.Rating().GrdRateCurve->SetTextMatrix(1, 0, "98.90");
                     },
                     [](RT& t) { t.Rating().CmdComputeRatingsCurve->click(); }, Result::RatingTable},
         // A V-shaped channel 1,000,000 ft wide and deep at the steepest slope:
@@ -523,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(
                         FrmTailWaterCrossSection& channel = t.Channel();
                         for (int r = 1; r <= 12; ++r) {
                             for (int c = 1; c <= 3; ++c) {
-                                channel.SetPointCell(r, c, "");
+                                channel.GrdXSection->SetTextMatrix(r, c, "");
                             }
                         }
                         const char* points[3][3] = {{"0", "1,000,000", "0.04"},
@@ -531,36 +531,37 @@ INSTANTIATE_TEST_SUITE_P(
                                                     {"1,000,000", "1,000,000", ""}};
                         for (int r = 0; r < 3; ++r) {
                             for (int c = 0; c < 3; ++c) {
-                                channel.SetPointCell(r + 1, c + 1, points[r][c]);
+                                channel.GrdXSection->SetTextMatrix(r + 1, c + 1, points[r][c]);
                             }
                         }
                         channel.TxtLeftOBStation->clear();
                         channel.TxtRightOBStation->clear();
                         channel.TxtChannelSlope->setText("1,000,000");
-                        t.Rating().SetStepSizeText("200,000");
-                        t.Rating().SetRateCurveCell(1, 0, "98.90");
+                        t.Rating().TxtRCStepSize->setText("200,000");
+                        t.Rating().GrdRateCurve->SetTextMatrix(1, 0, "98.90");
                     },
                     [](RT& t) { t.Rating().CmdComputeRatingsCurve->click(); }, Result::RatingTable},
         RefusedCase{"RatingChannelWithoutSlope",
                     [](RT& t) {
                         t.Channel().TxtChannelSlope->setText("");
-                        t.Rating().SetRateCurveCell(1, 0, "98.90");
+                        t.Rating().GrdRateCurve->SetTextMatrix(1, 0, "98.90");
                     },
                     [](RT& t) { t.Rating().CmdComputeRatingsCurve->click(); }, Result::RatingTable},
         RefusedCase{"QElevationChannelWithoutSlope",
                     [](RT& t) {
                         t.Channel().TxtChannelSlope->setText("");
-                        t.QDepth().SetQElevCell(1, 1, "3.30");
-                        t.QDepth().SetQElevCell(1, 2, "102.20");
+                        t.QDepth().GrdQElevCalc->SetTextMatrix(1, 1, "3.30");
+                        t.QDepth().GrdQElevCalc->SetTextMatrix(1, 2, "102.20");
                     },
                     [](RT& t) { t.QDepth().CmdComputeElevQ->click(); }, Result::QElevation},
-        RefusedCase{"QElevationQNotANumber", [](RT& t) { t.QDepth().SetQElevCell(2, 0, "lots"); },
+        RefusedCase{"QElevationQNotANumber",
+                    [](RT& t) { t.QDepth().GrdQElevCalc->SetTextMatrix(2, 0, "lots"); },
                     [](RT& t) { t.QDepth().CmdComputeElevQ->click(); }, Result::QElevation},
         // The grid after the refused one loses its depths as well.
         RefusedCase{"DesignQNotANumber",
                     [](RT& t) {
-                        t.QDepth().SetDesignCell(QDepthContents::Yuld2001, 2, 1, "lots");
-                        t.QDepth().SetDesignCell(QDepthContents::Mavo1987, 1, 2, "3.37");
+                        t.QDepth().GrdUSGSTailWaterCalc->SetTextMatrix(2, 1, "lots");
+                        t.QDepth().grdMavo87TWCalc->SetTextMatrix(1, 2, "3.37");
                     },
                     [](RT& t) { t.QDepth().CmdComputeVRCUSGSTW->click(); },
                     Result::Mavo1987Depths}),

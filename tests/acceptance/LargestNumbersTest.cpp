@@ -202,9 +202,10 @@ TEST_F(LargestNumbers, Hydrology) {
 // tailwater in the example channel.
 TEST_F(LargestNumbers, DesignDischargeTailwater) {
     auto& w = *windows;
-    for (int grid = 0; grid < QDepthContents::NumDesignGrids; ++grid) {
-        w.tailwaterQDepth->SetDesignCell(static_cast<QDepthContents::DesignGrid>(grid), 1, 1,
-                                         "1,000,000");
+    for (FlexGrid* grid :
+         {w.tailwaterQDepth->GrdVRCTailWaterCalc, w.tailwaterQDepth->grdMavo87TWCalc,
+          w.tailwaterQDepth->GrdUSGSTailWaterCalc}) {
+        grid->SetTextMatrix(1, 1, "1,000,000");
     }
     Click(w.tailwaterQDepth->CmdComputeVRCUSGSTW);
     ExpectEveryNumberWholeAndClear("design discharge tailwater");
@@ -216,11 +217,11 @@ TEST_F(LargestNumbers, SteepestChannel) {
     auto& w = *windows;
     Type({{w.tailwaterCrossSection->TxtChannelSlope, "1,000,000"}});
     for (int point : {1, 5, 9}) {
-        w.tailwaterCrossSection->SetPointCell(point, 3, "0.000001");
+        w.tailwaterCrossSection->GrdXSection->SetTextMatrix(point, 3, "0.000001");
     }
     Click(w.tailwaterRatingCurve->CmdComputeRatingsCurve);
     w.tailwaterQDepth->SelectMode(QDepthComputation::GivenQ);
-    w.tailwaterQDepth->SetQElevCell(1, 0, "1,000,000");
+    w.tailwaterQDepth->GrdQElevCalc->SetTextMatrix(1, 0, "1,000,000");
     Click(w.tailwaterQDepth->CmdComputeElevQ);
     ExpectEveryNumberWholeAndClear("steepest channel");
 }
@@ -235,7 +236,7 @@ TEST_F(LargestNumbers, ChannelOfAMillion) {
                                {"1,000,000", "1,000,000", ""}};
     for (int r = 0; r < 12; ++r) {
         for (int c = 0; c < 3; ++c) {
-            channel.SetPointCell(r + 1, c + 1, r < 5 ? points[r][c] : "");
+            channel.GrdXSection->SetTextMatrix(r + 1, c + 1, r < 5 ? points[r][c] : "");
         }
     }
     Type({{channel.TxtChannelSlope, "0.000001"},

@@ -422,9 +422,10 @@ TEST_F(TypedNumberBound, WithSeveralFaultsTheChecksOwnMessageComesBeforeTheBound
          "Please enter a value for the Step Size (> 0).",
          box(w.tailwaterRatingCurve->TxtRCStepSize, "0.5"), slopeTooLarge},
         {"Q - Depth: the Q-Elevation cells after the channel",
-         both(steepChannel, [&] { qDepth.SetQElevCell(1, 0, "abc"); }), qDepth.CmdComputeElevQ,
+         both(steepChannel, [&] { qDepth.GrdQElevCalc->SetTextMatrix(1, 0, "abc"); }),
+         qDepth.CmdComputeElevQ,
          "Value in row 1, column 1 can not be evaluated as a number, please re-enter.",
-         [&] { qDepth.SetQElevCell(1, 0, "50"); }, slopeTooLarge},
+         [&] { qDepth.GrdQElevCalc->SetTextMatrix(1, 0, "50"); }, slopeTooLarge},
         {"Q - Depth: a design grid's cells after the channel",
          both(steepChannel, cell(qDepth.GrdVRCTailWaterCalc, 2, 1, "lots")),
          qDepth.CmdComputeVRCUSGSTW,
@@ -558,7 +559,7 @@ TEST_F(TypedNumberBound, TheSteepestSlopeGivesAFiniteRatingCurve) {
     EXPECT_GE(plot.XAxisMax, topQ());
 
     // A Manning n near 0 on top of it would overflow: refused by the inputs to check.
-    windows->tailwaterCrossSection->SetPointCell(1, 3, "1e-300");
+    windows->tailwaterCrossSection->GrdXSection->SetTextMatrix(1, 3, "1e-300");
     rating.CmdComputeRatingsCurve->click();
     EXPECT_EQ(user.MessageTexts(),
               std::vector<QString>{"The rating curve's discharges are too large to compute. "
@@ -609,10 +610,10 @@ TEST_F(TypedNumberBound, TheLargestAcceptedValuesGiveShownResultsOrANamedRefusal
     // A depth of a million on the steepest slope, under a Manning n near 0.
     auto depthOfAMillion = [&](const char* n) {
         return [&, n] {
-            w.tailwaterCrossSection->SetPointCell(1, 3, n);
+            w.tailwaterCrossSection->GrdXSection->SetTextMatrix(1, 3, n);
             w.tailwaterCrossSection->TxtChannelSlope->setText("1e6");
             qDepth.SelectMode(QDepthComputation::GivenDepth);
-            qDepth.SetQElevCell(1, 1, "1e6");
+            qDepth.GrdQElevCalc->SetTextMatrix(1, 1, "1e6");
         };
     };
     struct Case {

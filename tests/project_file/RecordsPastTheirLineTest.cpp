@@ -113,10 +113,10 @@ TEST(RecordsPastTheirLine, WhatTheyTookIsReadAsTheStreamGivesIt) {
         ProjectFileHarness::Read(Header + Channel + ",1,\"48\"\r\n" + Channel + ",3,\"64\"\r\n" +
                                  Channel + ",4,\"0.004\"\r\n" + End);
     ASSERT_EQ(outcome.result, Result::Complete);
-    EXPECT_EQ(outcome.crossSection.points[48],
-              (TWCrossSectionRecords::PointTexts{"TAILWATERCROSSSECTIONINFO432078", "3", "64"}));
-    EXPECT_EQ(outcome.crossSection.boxes.count(TWCrossSectionRecords::Box::RightOBStation), 0u);
-    EXPECT_EQ(outcome.crossSection.boxes.at(TWCrossSectionRecords::Box::ChannelSlope), "0.004");
+    EXPECT_EQ(outcome.crossSection.points[47],
+              (CrossSectionContents::PointCells{"TAILWATERCROSSSECTIONINFO432078", "3", "64"}));
+    EXPECT_EQ(outcome.crossSection.rightOBStation, "");
+    EXPECT_EQ(outcome.crossSection.channelSlope, "0.004");
 }
 
 // Records that keep to their lines, as every file the program writes does.

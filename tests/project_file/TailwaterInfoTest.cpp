@@ -9,20 +9,6 @@
 
 #include <sstream>
 
-// Whole window contents compared, for the round trips.
-static bool operator==(const CrossSectionContents& a, const CrossSectionContents& b) {
-    return a.points == b.points && a.channelSlope == b.channelSlope &&
-           a.leftOBStation == b.leftOBStation && a.rightOBStation == b.rightOBStation;
-}
-
-static bool operator==(const RatingCurveContents& a, const RatingCurveContents& b) {
-    return a.stepSize == b.stepSize && a.rows == b.rows;
-}
-
-static bool operator==(const QDepthContents& a, const QDepthContents& b) {
-    return a.mode == b.mode && a.qElev == b.qElev && a.design == b.design;
-}
-
 namespace {
 
 class TailwaterInfo : public ProjectFileTest {
@@ -70,13 +56,14 @@ protected:
 // blanks the file does not keep.
 TEST_F(TailwaterInfo, AFiftyPointSectionComesBackWhole) {
     for (int r = 1; r <= CrossSectionContents::NumPoints; ++r) {
-        channel->SetPointCell(r, 1, std::to_string(5 * (r - 1)));
-        channel->SetPointCell(r, 2, r == 1 || r == 50 ? "110" : std::to_string(100 + r % 3));
-        channel->SetPointCell(r, 3, r % 10 == 1 ? "0.035" : "");
+        channel->GrdXSection->SetTextMatrix(r, 1, QString::number(5 * (r - 1)));
+        channel->GrdXSection->SetTextMatrix(
+            r, 2, r == 1 || r == 50 ? "110" : QString::number(100 + r % 3));
+        channel->GrdXSection->SetTextMatrix(r, 3, r % 10 == 1 ? "0.035" : "");
     }
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.0015");
-    channel->SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation, "20");
-    channel->SetInputText(FrmTailWaterCrossSection::Input::RightOBStation, "225");
+    channel->TxtChannelSlope->setText("0.0015");
+    channel->TxtLeftOBStation->setText("20");
+    channel->TxtRightOBStation->setText("225");
     SaveNewOpen<CrossSectionContents>([this] { return channel->Contents(); });
 }
 
@@ -85,11 +72,11 @@ TEST_F(TailwaterInfo, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
         {"0", "105", "0.03"}, {"10", "100", ""}, {"30", "100", ""}, {"40", "105", ""}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) {
-            channel->SetPointCell(r + 1, c + 1, points[r][c]);
+            channel->GrdXSection->SetTextMatrix(r + 1, c + 1, points[r][c]);
         }
     }
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.001");
-    rating->SetStepSizeText("0.25");
+    channel->TxtChannelSlope->setText("0.001");
+    rating->TxtRCStepSize->setText("0.25");
     rating->CmdComputeRatingsCurve->click();
     ASSERT_EQ(rating->Contents().rows.size(), 21u);
     SaveNewOpen<RatingCurveContents>([this] { return rating->Contents(); });
@@ -97,16 +84,15 @@ TEST_F(TailwaterInfo, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
 }
 
 TEST_F(TailwaterInfo, TheQDepthGridsAndModeComeBack) {
-    qDepth->SelectMode(1);
-    qDepth->SetQElevCell(1, 1, "1.5");
-    qDepth->SetQElevCell(1, 0, "80.12");
-    qDepth->SetQElevCell(1, 2, "101.50");
-    qDepth->SetQElevCell(10, 1, "4");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 7, 1, "2,250");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 7, 2, "4.10");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 7, 3, "104.10");
-    qDepth->SetDesignCell(QDepthContents::Yuld2001, 8, 1, "3,100");
-    qDepth->SetDesignCell(QDepthContents::Mavo1987, 1, 1, "120");
+    QDepthContents shown = qDepth->Contents();
+    shown.mode = 1;
+    shown.qElev[0] = {"80.12", "1.5", "101.50"};
+    shown.qElev[9][1] = "4";
+    QDepthContents::DesignRow& last = shown.design[QDepthContents::RunoffChart][6];
+    last = {last[0], "2,250", "4.10", "104.10"};
+    shown.design[QDepthContents::Yuld2001][7][1] = "3,100";
+    shown.design[QDepthContents::Mavo1987][0][1] = "120";
+    qDepth->Show(shown);
     SaveNewOpen<QDepthContents>([this] { return qDepth->Contents(); });
 }
 
@@ -119,33 +105,28 @@ TEST_F(TailwaterInfo, TheWindowsWriteTheGoldenRecords) {
                                {"50", "", "", "0.05"}};
     for (const auto& point : points) {
         for (int c = 1; c <= 3; ++c) {
-            channel->SetPointCell(std::stoi(point[0]), c, point[c]);
+            channel->GrdXSection->SetTextMatrix(std::stoi(point[0]), c, point[c]);
         }
     }
-    channel->SetInputText(FrmTailWaterCrossSection::Input::RightOBStation, " 60 ");
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.001");
-    rating->SetStepSizeText(" 0.5");
-    rating->SetRateCurveRows(3);
-    const char* table[3][6] = {{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
-                               {"100.50", "0.50", "9.97", "0.95", "10.50", "315.39"},
-                               {"101.00", "1.00", "32.10", "1.46", "22.00", "1,015.05"}};
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            rating->SetRateCurveCell(r + 1, c, table[r][c]);
-        }
-    }
-    qDepth->SelectMode(2);
-    qDepth->SetQElevCell(1, 0, "155.64");
-    qDepth->SetQElevCell(1, 1, "2.50");
-    qDepth->SetQElevCell(1, 2, " 102.5");
-    qDepth->SetQElevCell(2, 0, "  ");
-    qDepth->SetQElevCell(3, 2, "101");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 1, "50");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 2, "1.30");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 3, "101.30");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 3, 1, "1,250");
-    qDepth->SetDesignCell(QDepthContents::Yuld2001, 2, 1, "100");
-    qDepth->SetDesignCell(QDepthContents::Mavo1987, 6, 1, "3,400");
+    channel->TxtRightOBStation->setText(" 60 ");
+    channel->TxtChannelSlope->setText("0.001");
+    RatingCurveContents table;
+    table.stepSize = " 0.5";
+    table.rows = {{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
+                  {"100.50", "0.50", "9.97", "0.95", "10.50", "315.39"},
+                  {"101.00", "1.00", "32.10", "1.46", "22.00", "1,015.05"}};
+    rating->Show(table);
+    QDepthContents grids = qDepth->Contents();
+    grids.mode = 2;
+    grids.qElev[0] = {"155.64", "2.50", " 102.5"};
+    grids.qElev[1][0] = "  ";
+    grids.qElev[2][2] = "101";
+    QDepthContents::DesignRow& first = grids.design[QDepthContents::RunoffChart][0];
+    first = {first[0], "50", "1.30", "101.30"};
+    grids.design[QDepthContents::RunoffChart][2][1] = "1,250";
+    grids.design[QDepthContents::Yuld2001][1][1] = "100";
+    grids.design[QDepthContents::Mavo1987][5][1] = "3,400";
+    qDepth->Show(grids);
 
     SaveAs(Path("tailwater.twl"));
     EXPECT_EQ(TailwaterRecords(FileBytes(Path("tailwater.twl")).toStdString()),

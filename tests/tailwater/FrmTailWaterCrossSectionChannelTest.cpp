@@ -40,17 +40,17 @@ TEST_F(ChannelService, GivesTheNormalDepthOfEachDischargeInTheTypedChannel) {
 TEST_F(ChannelService, HoldsTheCheckedChannelToTheBoundAsAStepOfItsOwn) {
     EXPECT_THROW(service().OutOfBounds(), AppError);
     TypeTrapezoid();
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "2,000,000");
+    channel->TxtChannelSlope->setText("2,000,000");
     ASSERT_FALSE(service().Validate());
     EXPECT_EQ(service().OutOfBounds()->message, "The value entered for Channel Slope is too "
                                                 "large. Please re-enter the Channel Slope.");
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.001");
-    channel->SetPointCell(3, 2, "1e7");
+    channel->TxtChannelSlope->setText("0.001");
+    channel->GrdXSection->SetTextMatrix(3, 2, "1e7");
     ASSERT_FALSE(service().Validate());
     EXPECT_EQ(service().OutOfBounds()->message,
               "Value entered for Elevation for Point 3 is too large. Please re-enter.");
     EXPECT_EQ(service().OutOfBounds()->field, "GrdXSection(3, 2)");
-    channel->SetPointCell(3, 2, "100");
+    channel->GrdXSection->SetTextMatrix(3, 2, "100");
     ASSERT_FALSE(service().Validate());
     EXPECT_FALSE(service().OutOfBounds());
 }
@@ -58,14 +58,14 @@ TEST_F(ChannelService, HoldsTheCheckedChannelToTheBoundAsAStepOfItsOwn) {
 TEST_F(ChannelService, ReadsTheWindowAfreshAndKeepsItsStepsInOrder) {
     EXPECT_THROW(service().Prepare(), AppError);
     TypeTrapezoid();
-    channel->SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation, "0");
+    channel->TxtLeftOBStation->setText("0");
     const auto refused = service().Validate();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message, "Left Over-Bank Station can not be the first or last station.");
     EXPECT_THROW(service().Prepare(), AppError);
     EXPECT_THROW(service().NormalDepth(10), AppError);
 
-    channel->SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation, "");
+    channel->TxtLeftOBStation->setText("");
     EXPECT_FALSE(service().Validate());
     EXPECT_THROW(service().NormalDepth(10), AppError);
 

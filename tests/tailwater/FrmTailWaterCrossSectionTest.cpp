@@ -10,8 +10,6 @@
 
 namespace {
 
-using Input = FrmTailWaterCrossSection::Input;
-
 class ChannelWindow : public TailwaterWindows {};
 
 TEST_F(ChannelWindow, HoldsFiftyNumberedPointsUnderTwoLineHeadings) {
@@ -165,7 +163,7 @@ TEST_F(ChannelWindow, PlotDrawsAValidSectionAndAFaultKeepsTheEarlierDrawing) {
     channel->CmdPrtCrossSectionPlot->click();
     EXPECT_EQ(printed, 1);
 
-    channel->SetInputText(Input::ChannelSlope, "");
+    channel->TxtChannelSlope->setText("");
     channel->CmdPlotXSection->click();
     EXPECT_EQ(user.MessageTexts().back(), "You must enter a value for Channel Slope.");
     EXPECT_EQ(channel->PlottedSection().Plotted, 0);
@@ -177,8 +175,8 @@ TEST_F(ChannelWindow, PlotDrawsAValidSectionAndAFaultKeepsTheEarlierDrawing) {
 
 TEST_F(ChannelWindow, ClearDataEmptiesInputsPlotAndPlottedState) {
     TypeTrapezoid();
-    channel->SetInputText(Input::LeftOBStation, "10");
-    channel->SetInputText(Input::RightOBStation, "30");
+    channel->TxtLeftOBStation->setText("10");
+    channel->TxtRightOBStation->setText("30");
     channel->CmdPlotXSection->click();
     ASSERT_EQ(channel->PlottedSection().Plotted, 1);
 
@@ -195,15 +193,46 @@ TEST_F(ChannelWindow, ClearDataEmptiesInputsPlotAndPlottedState) {
 }
 
 TEST_F(ChannelWindow, ContentsShowTheControlsAsTyped) {
-    channel->SetInputText(Input::ChannelSlope, " 0.004 ");
-    channel->SetInputText(Input::RightOBStation, "75");
-    channel->SetPointCell(50, 3, "0.05");
+    channel->TxtChannelSlope->setText(" 0.004 ");
+    channel->TxtRightOBStation->setText("75");
+    channel->GrdXSection->SetTextMatrix(50, 3, "0.05");
     const CrossSectionContents contents = channel->Contents();
     EXPECT_EQ(contents.channelSlope, " 0.004 ");
     EXPECT_EQ(contents.rightOBStation, "75");
     EXPECT_EQ(contents.points[49][2], "0.05");
-    EXPECT_THROW(channel->SetPointCell(1, 0, "9"), AppError);
-    EXPECT_THROW(channel->SetPointCell(51, 1, "9"), AppError);
+}
+
+// As Open shows a channel: every point and box as the file holds it, the
+// point numbers kept, no plot, and no change of the channel told to the
+// windows whose results were saved with it.
+TEST_F(ChannelWindow, ShowPutsTheContentsBackWithoutTellingAChange) {
+    TypeTrapezoid();
+    channel->CmdPlotXSection->click();
+    ASSERT_EQ(channel->PlottedSection().Plotted, 1);
+    int told = 0;
+    QObject::connect(channel.get(), &FrmTailWaterCrossSection::ChannelChanged, [&told] { ++told; });
+    CrossSectionContents shown = channel->Contents();
+    shown.points[0] = {"5", " 104 ", ""};
+    shown.points[49] = {"", "", "0.05"};
+    shown.channelSlope = "0.002";
+    shown.rightOBStation = "75";
+    channel->Show(shown);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(channel->Contents(), shown);
+    EXPECT_EQ(channel->GrdXSection->TextMatrix(50, 0), "50");
+    EXPECT_EQ(channel->PlottedSection().Plotted, 0);
+    EXPECT_TRUE(channel->PicXSecPlot->DisplayList().lines.empty());
+
+    // The points shown are the channel's from then on: blanks typed around a
+    // value change nothing, another value does.
+    channel->GrdXSection->SetTextMatrix(1, 2, "104");
+    EXPECT_EQ(told, 0);
+    channel->GrdXSection->SetTextMatrix(1, 1, "6");
+    EXPECT_EQ(told, 1);
+
+    // The grid keeps its 50 points.
+    shown.points.emplace_back();
+    EXPECT_THROW(channel->Show(shown), AppError);
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Input = FrmTailWaterCrossSection::Input;
-
 class RatingWindow : public TailwaterWindows {
 protected:
     void Compute(const char* step) {
@@ -56,7 +54,7 @@ TEST_F(RatingWindow, ARiversHundredsOfMillionsShowWhole) {
     // K = 1.486 / 0.03 x A x (A / P)^(2/3) = 230,393,655.35, Q = K x 0.1
     // = 23,039,365.54 ft^3/s, V = Q / A = 57.66 ft/s (python3).
     TypePoints({{"0", "140", "0.03"}, {"10", "100"}, {"9990", "100"}, {"10000", "140"}});
-    channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.01");
+    channel->TxtChannelSlope->setText("0.01");
     Compute("40");
     ASSERT_TRUE(user.MessageTexts().empty());
     EXPECT_EQ(GridRow(2), QStringList({"140.00", "40.00", "23,039,365.54", "57.66", "399,600.00",
@@ -86,7 +84,7 @@ TEST_F(RatingWindow, AChannelFaultBringsTheChannelWindowForwardFirst) {
         channel->ShutDown();
         rating->StartUp();
         TypeTrapezoid();
-        channel->SetInputText(Input::ChannelSlope, "");
+        channel->TxtChannelSlope->setText("");
         Compute(step);
         EXPECT_TRUE(channel->Frame()->isVisible());
         EXPECT_EQ(main.MdiArea().activeSubWindow(), channel->Frame());
@@ -100,7 +98,7 @@ TEST_F(RatingWindow, AChannelFaultBringsTheChannelWindowForwardFirst) {
 TEST_F(RatingWindow, AChannelWhoseLowerEndIsItsBottomHasNoPlot) {
     // The right end point is the lowest: the table stops where it starts.
     TypePoints({{"0", "105", "0.03"}, {"10", "101"}, {"20", "100"}});
-    channel->SetInputText(Input::ChannelSlope, "0.001");
+    channel->TxtChannelSlope->setText("0.001");
     Compute("0.5");
     ASSERT_EQ(user.MessageTexts().size(), 1u);
     EXPECT_TRUE(user.MessageTexts()[0].startsWith("The rating curve can not be plotted: the lower "
@@ -211,6 +209,31 @@ TEST_F(RatingWindow, ClearDataEmptiesTheTableStepAndPlot) {
     EXPECT_EQ(rating->GrdRateCurve->TextMatrix(0, 5), "Conveyance\r\n(ft^3/s)");
     EXPECT_EQ(rating->Curve().Plotted, 0);
     EXPECT_TRUE(rating->PicRateCurvePlot->DisplayList().lines.empty());
+}
+
+// As Open shows a table: as many rows as it has, the largest table too,
+// beside the step size it came from, without its plot; only a step typed
+// after it clears it.
+TEST_F(RatingWindow, ShowPutsATableBackBesideItsStepWithoutAPlot) {
+    TypeTrapezoid();
+    Compute("1");
+    ASSERT_EQ(rating->Curve().Plotted, 1);
+    for (const size_t rows : {size_t{2}, size_t{TailWaterMod::MaxRatingCurveRows}}) {
+        SCOPED_TRACE(rows);
+        RatingCurveContents shown;
+        shown.stepSize = " 0.5";
+        shown.rows.resize(rows);
+        shown.rows.front() = {"100.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
+        shown.rows.back() = {"101.00", "1.00", "32.10", "1.46", "22.00", "1,015.05"};
+        rating->Show(shown);
+        EXPECT_EQ(rating->Contents(), shown);
+        EXPECT_EQ(rating->GrdRateCurve->Rows(), static_cast<int>(rows) + 1);
+        EXPECT_EQ(rating->Curve().Plotted, 0);
+        EXPECT_TRUE(rating->PicRateCurvePlot->DisplayList().lines.empty());
+    }
+    rating->TxtRCStepSize->setText("0.25");
+    EXPECT_EQ(rating->GrdRateCurve->Rows(), 5);
+    EXPECT_EQ(rating->GrdRateCurve->TextMatrix(1, 0), "");
 }
 
 } // namespace

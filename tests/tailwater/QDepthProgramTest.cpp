@@ -10,6 +10,7 @@
 #include "platform/Printers.h"
 #include "tailwater/FrmTailWaterCrossSection.h"
 #include "tailwater/FrmTailwaterQDepth.h"
+#include "tailwater/QDepthComputation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,11 +49,11 @@ protected:
             {"0", "105", "0.03"}, {"10", "100", ""}, {"30", "100", ""}, {"40", "105", ""}};
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 3; ++c) {
-                windows->tailwaterCrossSection->SetPointCell(r + 1, c + 1, points[r][c]);
+                windows->tailwaterCrossSection->GrdXSection->SetTextMatrix(r + 1, c + 1,
+                                                                           points[r][c]);
             }
         }
-        windows->tailwaterCrossSection->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope,
-                                                     slope);
+        windows->tailwaterCrossSection->TxtChannelSlope->setText(slope);
     }
 
     Rows QElevRows(int count) const {
@@ -95,7 +96,7 @@ TEST_F(QDepthProgram, EachModeFillsTheOtherTwoColumns) {
         SCOPED_TRACE(c.mode);
         qDepth->ClearQElevCalcGrid();
         qDepth->OptQElevCalc[c.mode]->click();
-        qDepth->SetQElevCell(1, c.column, c.typed);
+        qDepth->GrdQElevCalc->SetTextMatrix(1, c.column, c.typed);
         qDepth->CmdComputeElevQ->click();
         EXPECT_TRUE(user.MessageTexts().empty());
         EXPECT_EQ(QElevRows(2), (Rows{c.expected, {"", "", ""}}));
@@ -130,10 +131,10 @@ TEST_F(QDepthProgram, ComputeTailwaterFillsEveryReturnPeriodAfterAHydrologyCompu
 
 TEST_F(QDepthProgram, ABadDischargeIsNamedAndLeavesItsGridAndTheLaterOnes) {
     TypeTrapezoid("0.001");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 1, "50");
-    qDepth->SetDesignCell(QDepthContents::Yuld2001, 2, 1, "lots");
-    qDepth->SetDesignCell(QDepthContents::Yuld2001, 1, 1, "50");
-    qDepth->SetDesignCell(QDepthContents::Mavo1987, 1, 1, "50");
+    qDepth->GrdVRCTailWaterCalc->SetTextMatrix(1, 1, "50");
+    qDepth->GrdUSGSTailWaterCalc->SetTextMatrix(2, 1, "lots");
+    qDepth->GrdUSGSTailWaterCalc->SetTextMatrix(1, 1, "50");
+    qDepth->grdMavo87TWCalc->SetTextMatrix(1, 1, "50");
     qDepth->CmdComputeVRCUSGSTW->click();
     EXPECT_EQ(user.MessageTexts(),
               std::vector<QString>{"Value in row 2, column 2 can not be evaluated as a number, "
@@ -150,9 +151,9 @@ TEST_F(QDepthProgram, TextInTheInputColumnWritesNothing) {
     TypeTrapezoid("0.001");
     const char* typed[] = {"50", "100", "150", "200", "1.2.3"};
     for (int r = 0; r < 5; ++r) {
-        qDepth->SetQElevCell(r + 1, 0, typed[r]);
+        qDepth->GrdQElevCalc->SetTextMatrix(r + 1, 0, typed[r]);
     }
-    qDepth->SetQElevCell(4, 1, "old");
+    qDepth->GrdQElevCalc->SetTextMatrix(4, 1, "old");
     qDepth->CmdComputeElevQ->click();
     EXPECT_EQ(user.MessageTexts(),
               std::vector<QString>{"Value in row 5, column 1 can not be evaluated as a number, "
@@ -165,9 +166,9 @@ TEST_F(QDepthProgram, TextInTheInputColumnWritesNothing) {
 
 TEST_F(QDepthProgram, ADischargeBeyondTheBoundIsNamedBeforeAnyDepthIsComputed) {
     TypeTrapezoid("0.001");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 1, 1, "50");
-    qDepth->SetDesignCell(QDepthContents::RunoffChart, 3, 1, "1E+308");
-    qDepth->SetDesignCell(QDepthContents::Mavo1987, 6, 1, "1E+308");
+    qDepth->GrdVRCTailWaterCalc->SetTextMatrix(1, 1, "50");
+    qDepth->GrdVRCTailWaterCalc->SetTextMatrix(3, 1, "1E+308");
+    qDepth->grdMavo87TWCalc->SetTextMatrix(6, 1, "1E+308");
     qDepth->CmdComputeVRCUSGSTW->click();
     EXPECT_EQ(user.MessageTexts(),
               std::vector<QString>{"Value in row 3, column 2 of the Vosk Runoff Chart grid is too "
@@ -180,8 +181,8 @@ TEST_F(QDepthProgram, ADischargeBeyondTheBoundIsNamedBeforeAnyDepthIsComputed) {
 TEST_F(QDepthProgram, AChannelFaultShowsTheChannelWindowAndClearsTheResults) {
     TypeTrapezoid("");
     qDepth->StartUp();
-    qDepth->SetQElevCell(1, 0, "50");
-    qDepth->SetQElevCell(1, 1, "old");
+    qDepth->GrdQElevCalc->SetTextMatrix(1, 0, "50");
+    qDepth->GrdQElevCalc->SetTextMatrix(1, 1, "old");
     qDepth->CmdComputeElevQ->click();
     EXPECT_EQ(user.MessageTexts(),
               std::vector<QString>{"You must enter a value for Channel Slope."});
@@ -233,7 +234,7 @@ TEST_F(QDepthProgram, TheQElevationGridTakesAPasteInItsInputColumnAndTheDesignGr
 // 50.167 ft^3/s; the elevation 101.30 ft gives the same.
 TEST_F(QDepthProgram, AnotherModeKeepsTheRowAndComputesFromItsNewInput) {
     TypeTrapezoid("0.001");
-    qDepth->SetQElevCell(1, 0, "50");
+    qDepth->GrdQElevCalc->SetTextMatrix(1, 0, "50");
     qDepth->CmdComputeElevQ->click();
     ASSERT_EQ(QElevRows(1), (Rows{{"50", "1.30", "101.30"}}));
     qDepth->OptQElevCalc[1]->click();
@@ -299,14 +300,40 @@ TEST_F(QDepthProgram, TheRightButtonOffersCopyAndOnTheQElevationGridPaste) {
 
 TEST_F(QDepthProgram, FileNewSelectsTheFirstModeAndEmptiesTheGrids) {
     qDepth->SelectMode(2);
-    qDepth->SetQElevCell(10, 2, "101");
-    qDepth->SetDesignCell(QDepthContents::Yuld2001, 8, 3, "101");
+    qDepth->GrdQElevCalc->SetTextMatrix(10, 2, "101");
+    qDepth->GrdUSGSTailWaterCalc->SetTextMatrix(8, 3, "101");
     StartUpMod::ClearAllProjectData();
     const QDepthContents contents = qDepth->Contents();
     EXPECT_EQ(contents.mode, 0);
     EXPECT_EQ(contents.qElev[9][2], "");
     EXPECT_EQ(contents.design[QDepthContents::Yuld2001][7],
               (QDepthContents::DesignRow{"500", "", "", ""}));
+}
+
+// As Open shows the window: the mode's column takes typing and the others are
+// shaded, each result stands beside the input it came from, whatever the mode
+// was, and the return periods stay; a cell typed afterwards clears its row's
+// results as ever.
+TEST_F(QDepthProgram, ShowPutsTheGridsBackBesideTheirMode) {
+    QDepthContents shown = qDepth->Contents();
+    shown.mode = QDepthComputation::GivenElevation;
+    shown.qElev[0] = {"155.64", "2.50", "102.50"};
+    shown.qElev[9] = {"50", "1.30", "101.30"};
+    QDepthContents::DesignRow& first = shown.design[QDepthContents::Yuld2001][0];
+    first = {first[0], "50", "1.30", "101.30"};
+    qDepth->Show(shown);
+    EXPECT_EQ(qDepth->Contents(), shown);
+    EXPECT_EQ(qDepth->GrdUSGSTailWaterCalc->TextMatrix(1, 0), "2");
+    EXPECT_TRUE(qDepth->OptQElevCalc[2]->isChecked());
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(qDepth->GrdQElevCalc->ColReadOnly(col), col != 2) << col;
+    }
+
+    qDepth->GrdQElevCalc->SetTextMatrix(1, 2, "102.00");
+    EXPECT_EQ(QElevRows(1), (Rows{{"", "", "102.00"}}));
+    qDepth->GrdUSGSTailWaterCalc->SetTextMatrix(1, 1, "60");
+    EXPECT_EQ(qDepth->Contents().design[QDepthContents::Yuld2001][0],
+              (QDepthContents::DesignRow{"2", "60", "", ""}));
 }
 
 // Computed windows through the Print button into PDF files for a look: two
@@ -329,15 +356,15 @@ TEST_F(QDepthProgram, PrintSendsTheReportToThePdfFile) {
         SCOPED_TRACE(c.file);
         windows->usgsRegression->TxtDA[0]->setText("10");
         windows->usgsRegression->CmdUSGSComputeQ->click();
-        qDepth->SetQElevCell(1, 0, "50");
-        qDepth->SetQElevCell(3, 0, "1,250");
+        qDepth->GrdQElevCalc->SetTextMatrix(1, 0, "50");
+        qDepth->GrdQElevCalc->SetTextMatrix(3, 0, "1,250");
         if (c.full) {
             windows->usgsMavo1987->TxtDA[0]->setText("10");
             windows->usgsMavo1987->cmdComputeQs->click();
-            for (int r = 1; r < qDepth->QElevGridRows(); ++r) {
-                qDepth->SetDesignCell(QDepthContents::RunoffChart, std::min(r, 7), 1,
-                                      std::to_string(100 * r));
-                qDepth->SetQElevCell(r, 0, std::to_string(25 * r));
+            for (int r = 1; r < qDepth->GrdQElevCalc->Rows(); ++r) {
+                qDepth->GrdVRCTailWaterCalc->SetTextMatrix(std::min(r, 7), 1,
+                                                           QString::number(100 * r));
+                qDepth->GrdQElevCalc->SetTextMatrix(r, 0, QString::number(25 * r));
             }
         }
         qDepth->CmdComputeElevQ->click();

@@ -90,8 +90,7 @@ TEST_F(TailwaterPrintExport, ReportsAndPlotsPrintToPdf) {
     windows->siteIdentification->TxtCounty->setText("Orlen");
     windows->siteIdentification->TxtFileNumber->setText("F-12");
     windows->siteIdentification->TxtStructureLocation->setText("Sta. 12+50");
-    windows->tailwaterCrossSection->SetInputText(FrmTailWaterCrossSection::Input::LeftOBStation,
-                                                 "10");
+    windows->tailwaterCrossSection->TxtLeftOBStation->setText("10");
     ComputeRating("0.05");
     windows->tailwaterCrossSection->CmdPlotXSection->click();
     ASSERT_EQ(windows->tailwaterCrossSection->PlottedSection().Plotted, 1);

@@ -12,6 +12,7 @@
 #include "tailwater/TailWaterMod.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -50,14 +51,16 @@ protected:
     void TypePoints(const Cells& rows) {
         for (size_t r = 0; r < rows.size(); ++r) {
             for (size_t c = 0; c < rows[r].size(); ++c) {
-                channel->SetPointCell(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
+                channel->GrdXSection->SetTextMatrix(static_cast<int>(r) + 1,
+                                                    static_cast<int>(c) + 1,
+                                                    QString::fromStdString(rows[r][c]));
             }
         }
     }
 
     void TypeTrapezoid() {
         TypePoints({{"0", "105", "0.03"}, {"10", "100"}, {"30", "100"}, {"40", "105"}});
-        channel->SetInputText(FrmTailWaterCrossSection::Input::ChannelSlope, "0.001");
+        channel->TxtChannelSlope->setText("0.001");
     }
 
     // The data cells of the first rows of the point grid, row by row.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/FlexGrid.h"
+#include "platform/UiText.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// A grid's data rows as rows of texts, for a window's contents: cell k of a
+// row stands in grid column `firstCol` + k, rows from grid row 1 on.
+namespace GridRows {
+
+// Rows 1 to the last, each with the texts of its cells.
+template <class Row> std::vector<Row> Texts(const FlexGrid& grid, int firstCol = 0) {
+    std::vector<Row> rows(static_cast<size_t>(std::max(grid.Rows() - 1, 0)));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t k = 0; k < rows[r].size(); ++k) {
+            rows[r][k] = grid.TextMatrix(static_cast<int>(r) + 1, firstCol + static_cast<int>(k))
+                             .toStdString();
+        }
+    }
+    return rows;
+}
+
+// Shows `rows` in the grid, which keeps its row count, in one bulk update:
+// no cell's change is signalled, and the grid is repainted once. Cells before
+// `firstCell` keep what the window laid out there; data rows past `rows` are
+// emptied, and a row past the grid's last throws AppError.
+template <class Rows>
+void Show(FlexGrid& grid, const Rows& rows, int firstCol = 0, int firstCell = 0) {
+    const FlexGrid::BulkUpdate bulk(grid);
+    const size_t shown = std::max(rows.size(), static_cast<size_t>(std::max(grid.Rows() - 1, 0)));
+    const size_t width = static_cast<size_t>(grid.Cols() - firstCol);
+    static const std::string none;
+    for (size_t r = 0; r < shown; ++r) {
+        for (size_t k = static_cast<size_t>(firstCell); k < width; ++k) {
+            const bool given = r < rows.size() && k < rows[r].size();
+            const std::string& text = given ? rows[r][k] : none;
+            grid.SetTextMatrix(static_cast<int>(r) + 1, firstCol + static_cast<int>(k),
+                               text.empty() ? QString() : ToQString(text));
+        }
+    }
+}
+
+} // namespace GridRows
