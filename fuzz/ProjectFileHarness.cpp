@@ -5,22 +5,7 @@
 #include "project_file/FieldReader.h"
 #include "project_file/ProjectFileFormat.h"
 
-#include <cstdlib>
-
 namespace ProjectFileHarness {
-namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-bool Inside(int value, int count) {
-    return value >= 0 && value < count;
-}
-
-} // namespace
 
 GenDesignContents ClearedGeneralDesign() {
     GenDesignContents contents;

@@ -23,7 +23,7 @@
 #include <vector>
 
 // Reads a project file's bytes the way File Open does (header check, then
-// every record), into plain stand-ins for the windows. The fuzz target and the
+// every record), into each section's data as its window was when cleared. The fuzz target and the
 // robustness test share it.
 namespace ProjectFileHarness {
 

@@ -176,11 +176,7 @@ FlexGrid::FlexGrid(QWidget* parent)
     connect(cells, &QAbstractItemModel::modelReset, &changeCounter_, count);
 }
 
-FlexGrid::~FlexGrid() {
-    if (growthBatch_) {
-        std::erase(growthBatch_->grown_, this);
-    }
-}
+FlexGrid::~FlexGrid() = default;
 
 void FlexGrid::SetRows(int rows) {
     if (rows < 0) {

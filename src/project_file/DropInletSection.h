@@ -18,6 +18,22 @@ struct DropInletSection {
     // Input i is stored as item FirstInputItem + i.
     static constexpr int FirstInputItem = 20;
 
+    // A design whose row its grid does not hold is marked by none.
+    static void Settle(Contents& c) {
+        const int grid = c.barrelSelectGrid;
+        const bool barrelNamed = (grid == DropInletContents::RCB &&
+                                  SectionLayout::NamesRow(c.barrelSelectRow, c.rcb.size())) ||
+                                 (grid == DropInletContents::RCP &&
+                                  SectionLayout::NamesRow(c.barrelSelectRow, c.rcp.size()));
+        if (!barrelNamed) {
+            c.barrelSelectGrid = 0;
+            c.barrelSelectRow = 0;
+        }
+        if (!SectionLayout::NamesRow(c.weirSelectRow, c.weirCalc.size())) {
+            c.weirSelectRow = 0;
+        }
+    }
+
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using SectionLayout::Grid;
         using SectionLayout::TextForm;

@@ -223,6 +223,7 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     } catch (const AppError& error) {
         stopped = error;
     }
+    sections.EndRead();
     // What a save would write of what was read, learnt from the data alone:
     // a record that landed where the writers never look (a result below the
     // first row without a discharge, say) would vanish at the next save.

@@ -87,6 +87,10 @@ void SectionTable::BeginRead() const {
     Each(&Handlers::beginRead);
 }
 
+void SectionTable::EndRead() const {
+    Each(&Handlers::endRead);
+}
+
 void SectionTable::ShowRead() const {
     Each(&Handlers::showRead);
 }

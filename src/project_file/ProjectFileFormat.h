@@ -84,6 +84,7 @@ public:
         std::function<void(FieldReader&)> readRecord;
         std::function<void()> takeCleared = {};
         std::function<void()> beginRead = {};
+        std::function<void()> endRead = {};
         std::function<void(RecordWriter&)> writeRead = {};
         std::function<void()> showRead = {};
     };
@@ -91,9 +92,10 @@ public:
     void Register(int number, Handlers handlers);
     const Handlers* Find(int number) const;
 
-    // Each section's takeCleared, beginRead or showRead.
+    // Each section's takeCleared, beginRead, endRead or showRead.
     void TakeCleared() const;
     void BeginRead() const;
+    void EndRead() const;
     void ShowRead() const;
 
 private:

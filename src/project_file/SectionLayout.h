@@ -95,6 +95,13 @@ template <class Row> auto& TextIn(Row& row, size_t column) {
     }
 }
 
+// Whether `row`, from 1, names one of a grid's `rows` data rows: a selection
+// kept as read is settled by it once the whole section is read, since a later
+// record may grow the grid to the row.
+inline bool NamesRow(int row, size_t rows) {
+    return row >= 1 && static_cast<size_t>(row) <= rows;
+}
+
 // Runs a description to write each record it names.
 class Writer {
 public:
@@ -364,7 +371,7 @@ public:
         for (size_t c = static_cast<size_t>(grid.firstColumn); c < texts.size(); ++c) {
             texts[c] = AsRead(in_.ReadText(), form);
         }
-        auto& cells = RowAt(rows, row, grid);
+        auto& cells = RowAt(rows, CheckedRow(rows, row, grid), grid);
         std::move(texts.begin() + grid.firstColumn, texts.end(), cells.begin() + grid.firstColumn);
     }
     // A read takes the records whenever they come.
@@ -484,6 +491,15 @@ template <class Section> void Write(RecordWriter& out, const typename Section::C
 template <class Section> constexpr bool OneLayout = requires {
     requires Section::OneLayout;
 };
+
+// Settles `contents` once every record of the file is read, as its window
+// will show them: a section whose records may name what a later record makes
+// (a selected design's row) says so by a Settle of its own.
+template <class Section> void Settle(typename Section::Contents& contents) {
+    if constexpr (requires { Section::Settle(contents); }) {
+        Section::Settle(contents);
+    }
+}
 
 // Reads the rest of one record after its marker into `contents`.
 template <class Section> void ReadRecord(FieldReader& in, typename Section::Contents& contents) {

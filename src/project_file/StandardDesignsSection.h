@@ -19,6 +19,17 @@ struct StandardDesignsSection {
     // The item of each grid's cells, by grid number - 1.
     static constexpr std::array<int, StandardDesignTables::NumGrids> GridItems = {4, 5, 6, 7, 11};
 
+    // A design whose row its grid does not hold is marked by none.
+    static void Settle(Contents& c) {
+        const int grid = c.selectedGrid;
+        if (grid < 1 || grid > StandardDesignTables::NumGrids ||
+            !SectionLayout::NamesRow(c.selectedRow,
+                                     c.grids[static_cast<size_t>(grid - 1)].size())) {
+            c.selectedGrid = 0;
+            c.selectedRow = 0;
+        }
+    }
+
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using namespace SectionLayout;
         using StandardDesignTables::NumGrids;

@@ -16,6 +16,13 @@ struct TaperedInletSection {
     // below the highest row read, and must hold that row too.
     static constexpr int MaxResultRow = ProjectFileFormat::MaxGridRow - 1;
 
+    // A design whose row the grid does not hold is marked by none.
+    static void Settle(Contents& c) {
+        if (!SectionLayout::NamesRow(c.selectedRow, c.resultRows.size())) {
+            c.selectedRow = 0;
+        }
+    }
+
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using SectionLayout::Grid;
         r.Text({1}, c.q);

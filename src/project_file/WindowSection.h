@@ -25,6 +25,7 @@ template <class Section, class Window> ProjectFileFormat::SectionTable::Handlers
         .readRecord = [read](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *read); },
         .takeCleared = [cleared] { *cleared = Window::Instance()->Contents(); },
         .beginRead = [cleared, read] { *read = *cleared; },
+        .endRead = [read] { SectionLayout::Settle<Section>(*read); },
         .writeRead = [read](RecordWriter& out) { SectionLayout::Write<Section>(out, *read); },
         .showRead =
             [read] {
