@@ -358,7 +358,11 @@ private:
         if (taken) {
             what = ReadDamage::RunsOn(taken, faultText);
         } else if (joined) {
-            what = ReadDamage::JoinedToEndRecord(faultText);
+            // The end record is there: a record read whole beside it loses
+            // nothing, wherever it stands.
+            if (fault) {
+                what = ReadDamage::JoinedToEndRecord(faultText);
+            }
         } else if (fault) {
             what = faultText + (ranOn ? ReadDamage::TextRunsOver(over) : "");
         } else if (read.droppedTail || !marker.tail.empty()) {

@@ -43,10 +43,9 @@ TEST(EndRecordLine, TheEndRecordIsKnownByWhatItsLineHolds) {
              {"a stray field and the end record, a comma between",
               "\"A stray text\",\"END_OF_FILE\"\r\n", Result::Complete,
               Stray + "\"A stray text\"; the end record is joined to its line (line 4)"},
+             // Read whole beside the end record, it loses nothing.
              {"a record's last text glued to it", Site + ",3,\"a\"\"end_of_file\"\r\n",
-              Result::Complete,
-              "A record joined on its line to the end record (line 4, section "
-              "SITEIDINFO7438579, item 3)"},
+              Result::Complete, ""},
              // A record's text that spells the end record's word is its text.
              {"a County that spells it, then the end record", Site + ",3,\"END_OF_FILE\"\r\n" + End,
               Result::Complete, ""},

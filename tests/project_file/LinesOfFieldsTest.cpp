@@ -97,17 +97,12 @@ TEST_F(LinesOfFields, EveryRecordIsReadWhereverItsLineEnds) {
     std::string endOnLastLine = example;
     endOnLastLine.replace(endOnLastLine.find(LastRecord + "\r\n"), LastRecord.size() + 2,
                           LastRecord + ",");
-    const QString joined = "A record joined on its line to the end record (line %1, section "
-                           "HEC14RIPRAP857982, item 23)";
+    // The last record read whole beside the end record loses nothing.
     for (const Case& c : std::vector<Case>{
-             {"the last record and the end record on one line after a comma",
-              endOnLastLine,
-              {joined.arg(1875)}},
+             {"the last record and the end record on one line after a comma", endOnLastLine, {}},
              {"the signature and the units on one line", headerOnOneLine, {}},
-             {"the whole file on one line, its lines joined by commas",
-              oneLine + "\r\n",
-              {joined.arg(1)}},
-             {"the whole file on one line without a line end", oneLine, {joined.arg(1)}},
+             {"the whole file on one line, its lines joined by commas", oneLine + "\r\n", {}},
+             {"the whole file on one line without a line end", oneLine, {}},
              {"every field quoted, numbers too", quoted, {}},
          }) {
         SCOPED_TRACE(c.what);
@@ -125,18 +120,17 @@ TEST_F(LinesOfFields, EveryRecordIsReadWhereverItsLineEnds) {
 
 // The last record of a short project and its end record on one line, after
 // a comma or glued to its closing quote as the file's last bytes: the end
-// record is there and every record was read.
+// record is there and every record was read, so nothing is told and the
+// project stays tied to its file.
 TEST_F(LinesOfFields, AnEndRecordJoinedToTheLastRecordIsTheEndRecord) {
-    const QString named = "A record joined on its line to the end record (line 11, section "
-                          "SITEIDINFO7438579, item 8)";
     for (const std::string& end :
          {std::string(",\"END_OF_FILE\"\r\n"), std::string("\"END_OF_FILE\""),
           std::string(",\"end_of_file\"")}) {
         SCOPED_TRACE(end);
         OpenBytes(SiteOnly(end));
-        EXPECT_EQ(user.MessageTexts(), std::vector<QString>({SkippedMessage(path, {named})}));
+        EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
         EXPECT_EQ(site->TxtDesigner->text(), "R. Keane");
-        ExpectCurrentFile("");
+        ExpectCurrentFile(path);
     }
 }
 
@@ -164,7 +158,8 @@ TEST_F(LinesOfFields, WhatALineLosesIsNamedByWhatItHolds) {
         SCOPED_TRACE(c.change.what);
         OpenExampleChanged(c.change.from, c.change.to);
         ASSERT_EQ(user.MessageTexts().size(), 1u);
-        EXPECT_TRUE(user.MessageTexts()[0].contains(c.named)) << user.MessageTexts()[0].toStdString();
+        EXPECT_TRUE(user.MessageTexts()[0].contains(c.named))
+            << user.MessageTexts()[0].toStdString();
         EXPECT_FALSE(user.MessageTexts()[0].contains("item )"));
         ExpectCurrentFile("");
     }

@@ -185,10 +185,6 @@ TEST_F(OpenMessages, ARecordThatRunsIntoTheEndRecordIsNamedAndTheFileIsWhole) {
              {{"the last record cut inside its marker", last, "\"HEC14RIP\r\n"},
               "A field that is no section's marker: \"HEC14RIP<CR><LF>\"; the text runs on to "
               "line 1876, the end record (line 1875)"},
-             {{"the last record joined to the end record", last + "\"END_OF_FILE\"",
-               "\"HEC14RIPRAP857982\",23,\"24.0\"\"END_OF_FILE\""},
-              "A record joined on its line to the end record (line 1875, section "
-              "HEC14RIPRAP857982, item 23)"},
          }) {
         SCOPED_TRACE(c.change.what);
         OpenExampleChanged(c.change.from, c.change.to);
@@ -199,7 +195,10 @@ TEST_F(OpenMessages, ARecordThatRunsIntoTheEndRecordIsNamedAndTheFileIsWhole) {
 }
 
 // The same damage to the last record of every golden file: the message names
-// that record's line and never says that the end record is missing.
+// that record's line and never says that the end record is missing. Joined to
+// the end record after a closing quote, the last record is read whole and
+// loses nothing: nothing is told. After a number, the number is no longer
+// one, and the record is named.
 TEST_F(OpenMessages, EveryGoldenFilesLastRecordRunningIntoTheEndRecordIsNamedByItsLine) {
     for (const auto& entry : std::filesystem::directory_iterator(TW_GOLDEN_DIR)) {
         SCOPED_TRACE(entry.path().filename().string());
@@ -210,12 +209,19 @@ TEST_F(OpenMessages, EveryGoldenFilesLastRecordRunningIntoTheEndRecordIsNamedByI
         const std::string last = golden.substr(start, end - start);
         const QString line =
             QString(" (line %1").arg(std::count(golden.begin(), golden.begin() + start, '\n') + 1);
+        const bool afterText = last[last.size() - 3] == '"';
+        const std::string joined = last.substr(0, last.size() - 2);
         for (const Change& c : std::vector<Change>{
                  {"cut inside its marker", last, last.substr(0, 6) + "\r\n"},
-                 {"joined to the end record", last, last.substr(0, last.size() - 2)},
+                 {"joined to the end record", last, joined},
              }) {
             SCOPED_TRACE(c.what);
             OpenChanged(golden, c.from, c.to, path);
+            if (afterText && c.to == joined) {
+                EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+                ExpectCurrentFile(path);
+                continue;
+            }
             ASSERT_EQ(user.MessageTexts().size(), 1u);
             const QString message = user.MessageTexts().front();
             EXPECT_TRUE(message.contains(line)) << message.toStdString();
