@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,19 @@ std::array<char16_t, 10> DigitStandIns(const QFont& font) {
         standIns[d] = static_cast<char16_t>(u'0' + alike);
     }
     return standIns;
+}
+
+// The stand-ins of a font, measured once in the run whichever grid meets its
+// first number in that font: every grid of the program shares a few fonts,
+// and each measure shapes some three hundred texts.
+const std::array<char16_t, 10>& SharedDigitStandIns(const QFont& font) {
+    static std::map<QString, std::array<char16_t, 10>> measured;
+    const QString key = font.key();
+    auto known = measured.find(key);
+    if (known == measured.end()) {
+        known = measured.emplace(key, DigitStandIns(font)).first;
+    }
+    return known->second;
 }
 
 } // namespace
@@ -103,7 +117,7 @@ std::optional<std::uint64_t> CellTextWidths::NumberPattern(QStringView line) {
 }
 
 void CellTextWidths::MeasureDigits() {
-    const std::array<char16_t, 10> standIns = DigitStandIns(font_);
+    const std::array<char16_t, 10>& standIns = SharedDigitStandIns(font_);
     for (size_t d = 0; d < standIns.size(); ++d) {
         codes_[u'0' + d] = static_cast<std::uint8_t>(standIns[d] - u'0' + 1);
     }
