@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/InputChanges.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
@@ -446,18 +447,13 @@ void FrmGenDesign::Show(const GenDesignContents& contents) {
 void FrmGenDesign::ShowResultRows(const std::vector<GenDesignContents::ResultRow>& rows) {
     {
         FlexGrid::BulkUpdate bulk(*GrdAllResults);
-        GrdAllResults->SetRows(1);
-        GrdAllResults->SetRows(static_cast<int>(rows.size()) + 1);
+        GridRows::Refill(
+            *GrdAllResults, rows, 0, 0,
+            [](const GenDesignContents::ResultRow& row) -> const auto& { return row.cells; });
         for (size_t r = 0; r < rows.size(); ++r) {
-            const int row = static_cast<int>(r) + 1;
-            for (int c = 0; c < GenDesignResults::ColumnCount; ++c) {
-                const std::string& text = rows[r].cells[static_cast<size_t>(c)];
-                if (!text.empty()) {
-                    GrdAllResults->SetTextMatrix(row, c, ToQString(text));
-                }
-            }
             if (rows[r].exceeded) {
-                GrdAllResults->SetCellForeColor(row, GenDesignResults::HWElev, Red);
+                GrdAllResults->SetCellForeColor(static_cast<int>(r) + 1, GenDesignResults::HWElev,
+                                                Red);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "hydraulics/GenDesignCatalogue.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/InputChanges.h"
 #include "platform/Numbers.h"
 #include "platform/UiText.h"
@@ -76,18 +77,7 @@ void SetUpGrid(FlexGrid& grid, int rows, const std::array<HeadingLines, N>& head
 // one step: the rows from row 1, each from column 0, whose mark is the
 // selection's. The grid keeps its least rows.
 void ShowRows(FlexGrid& grid, const DropInletContents::GridTexts& rows) {
-    const FlexGrid::BulkUpdate filling(grid);
-    grid.SetRows(1);
-    grid.SetRows(std::max(LeastRows, static_cast<int>(rows.size()) + 1));
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const size_t cols = std::min(rows[r].size(), static_cast<size_t>(grid.Cols()));
-        for (size_t c = 1; c < cols; ++c) {
-            if (!rows[r][c].empty()) {
-                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c),
-                                   ToQString(rows[r][c]));
-            }
-        }
-    }
+    GridRows::Refill(grid, rows, 1, LeastRows);
 }
 
 // A search's results, "NONE" when there are none.

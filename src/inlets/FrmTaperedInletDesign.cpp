@@ -4,6 +4,7 @@
 #include "inlets/TaperedInletDesignMod.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
@@ -225,17 +226,7 @@ void FrmTaperedInletDesign::DisplayAutoResults(const TaperedInletDesign& design)
 // The one place that fills the grid's data rows; the mark in column 0 is the
 // selection's.
 void FrmTaperedInletDesign::ShowResultRows(const std::vector<RowTexts>& rows) {
-    const FlexGrid::BulkUpdate filling(*GrdAutoResults);
-    GrdAutoResults->SetRows(1);
-    GrdAutoResults->SetRows(std::max(LeastRows, static_cast<int>(rows.size()) + 1));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 1; c < ColumnCount; ++c) {
-            const std::string& text = rows[r][static_cast<std::size_t>(c)];
-            if (!text.empty()) {
-                GrdAutoResults->SetTextMatrix(static_cast<int>(r) + 1, c, ToQString(text));
-            }
-        }
-    }
+    GridRows::Refill(*GrdAutoResults, rows, 1, LeastRows);
     GrdAutoResults->AutoSize(0, ColumnCount - 1);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/UiText.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,28 @@ void Show(FlexGrid& grid, const Rows& rows, int firstCol = 0, int firstCell = 0)
             const std::string& text = given ? rows[r][k] : none;
             grid.SetTextMatrix(static_cast<int>(r) + 1, firstCol + static_cast<int>(k),
                                text.empty() ? QString() : ToQString(text));
+        }
+    }
+}
+
+// Makes the grid `rows` data rows long, `leastRows` rows at the least with its
+// heading, and writes the texts of each row that are not empty, cell k of a
+// row in grid column k from `firstCell` on, in one bulk update: the cells are
+// made as they are written. `cellsOf` gives a row's cells.
+template <class Rows, class CellsOf = std::identity>
+void Refill(FlexGrid& grid, const Rows& rows, int firstCell = 0, int leastRows = 0,
+            CellsOf cellsOf = {}) {
+    const FlexGrid::BulkUpdate bulk(grid);
+    grid.SetRows(1);
+    grid.SetRows(std::max(leastRows, static_cast<int>(rows.size()) + 1));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto& cells = cellsOf(rows[r]);
+        const size_t width = std::min(cells.size(), static_cast<size_t>(grid.Cols()));
+        for (size_t c = static_cast<size_t>(firstCell); c < width; ++c) {
+            if (!cells[c].empty()) {
+                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c),
+                                   ToQString(cells[c]));
+            }
         }
     }
 }

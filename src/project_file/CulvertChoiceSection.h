@@ -5,6 +5,16 @@
 #include "project_file/SectionLayout.h"
 #include "project_file/SkippedRecord.h"
 
+// Item 7 after its marker and item, chosen as the lists choose it.
+template <class In> void ReadCulvertChoice(In& in, CulvertInputContents& culvert) {
+    const int typeID = in.ReadInteger();
+    const int inletID = in.ReadInteger();
+    const int sizeID = in.ReadInteger();
+    if (!CulvertChoice::Choose(culvert, typeID, inletID, sizeID)) {
+        SkippedRecord::Skip(SkippedRecord::NotInCatalogue);
+    }
+}
+
 // The culvert choice that the General Culvert Design, NE plunge basin and
 // HEC-14 riprap basin sections store alike, under each section's marker:
 // item 7, the culvert type, inlet and standard size by catalogue identifier
@@ -18,16 +28,6 @@
 // items 8 and 9 stand; an identifier the catalogue does not hold is told.
 // Manning n and Ke come back with the blank that the boxes put in front of the
 // catalogue's values.
-// Item 7 after its marker and item, chosen as the lists choose it.
-template <class In> void ReadCulvertChoice(In& in, CulvertInputContents& culvert) {
-    const int typeID = in.ReadInteger();
-    const int inletID = in.ReadInteger();
-    const int sizeID = in.ReadInteger();
-    if (!CulvertChoice::Choose(culvert, typeID, inletID, sizeID)) {
-        SkippedRecord::Skip(SkippedRecord::NotInCatalogue);
-    }
-}
-
 template <class Records, class Culvert> void DescribeCulvertChoice(Records& r, Culvert& culvert) {
     using SectionLayout::Choices;
     using SectionLayout::Presence;

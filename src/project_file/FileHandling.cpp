@@ -91,13 +91,6 @@ bool MayClearForOpen() {
     return true;
 }
 
-// What a Save writes now, taken as the saved state.
-void WriteAndKeep(std::string& content) {
-    ProjectFileFormat::SectionSpans spans;
-    content = ProjectFileFormat::WriteProject(sections, &spans);
-    KeepSaved(content, spans);
-}
-
 // Open reads the whole file before it clears anything: a file that cannot be
 // read leaves the windows as they were.
 [[noreturn]] void ThrowReadFailure(const QFile& file) {
@@ -209,8 +202,8 @@ void SetProjectSections(ProjectFileFormat::SectionTable table, const SectionWind
 
 void TakeSavedProject() {
     sections.TakeCleared();
-    std::string content;
-    WriteAndKeep(content);
+    ProjectFileFormat::SectionSpans spans;
+    KeepSaved(ProjectFileFormat::WriteProject(sections, &spans), spans);
 }
 
 void ReadDataFile(const QString& path, FieldReader& in) {

@@ -266,12 +266,12 @@ public:
     }
     void Choice(const Place& place, int& value, const Choices& choices,
                 Presence = Presence::Always) {
-        if (!Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
+        if (!Takes(place, [&] { integers_[0] = in_.ReadInteger(); })) {
             return;
         }
-        if (integer_ >= 0 && integer_ < choices.count) {
-            value = integer_;
-        } else if (integer_ != choices.none) {
+        if (integers_[0] >= 0 && integers_[0] < choices.count) {
+            value = integers_[0];
+        } else if (integers_[0] != choices.none) {
             SkippedRecord::Skip(choices.outside);
         }
     }
@@ -283,11 +283,11 @@ public:
     }
     // A flag other than 0 or 1 is taken as "not 1", then skipped.
     void Flag(const Place& place, bool& value, FlagForm form = FlagForm::SetsAndClears) {
-        if (Takes(place, [&] { integer_ = in_.ReadInteger(); })) {
-            if (integer_ == 1 || form == FlagForm::SetsAndClears) {
-                value = integer_ == 1;
+        if (Takes(place, [&] { integers_[0] = in_.ReadInteger(); })) {
+            if (integers_[0] == 1 || form == FlagForm::SetsAndClears) {
+                value = integers_[0] == 1;
             }
-            SkippedRecord::CheckFlag(integer_);
+            SkippedRecord::CheckFlag(integers_[0]);
         }
     }
     // A selected design, given by its integers: kept as read, whatever they
@@ -471,7 +471,6 @@ private:
     int index_ = Place::NoIndex;
     SkippedRecord::Kind outside_ = SkippedRecord::UnknownItem;
     std::string texts_[MaxTexts];
-    int integer_ = 0;
     int integers_[MaxTexts] = {};
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/Refusal.h"
 #include "platform/Screen.h"
 #include "platform/UiText.h"
@@ -358,17 +359,5 @@ void FrmVSHAStandardDesigns::Show(const StandardDesignsContents& contents) {
 
 void FrmVSHAStandardDesigns::ShowGrid(int gridNumber,
                                       const StandardDesignsContents::GridCells& cells) {
-    FlexGrid& grid = *Grid(gridNumber);
-    const FlexGrid::BulkUpdate bulk(grid);
-    grid.SetRows(1);
-    grid.SetRows(static_cast<int>(cells.size()) + 1);
-    for (size_t r = 0; r < cells.size(); ++r) {
-        const size_t cols = std::min(cells[r].size(), static_cast<size_t>(grid.Cols()));
-        for (size_t c = BarrelsColumn; c < cols; ++c) {
-            if (!cells[r][c].empty()) {
-                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c),
-                                   ToQString(cells[r][c]));
-            }
-        }
-    }
+    GridRows::Refill(*Grid(gridNumber), cells, BarrelsColumn);
 }

@@ -223,13 +223,8 @@ void FrmTailWaterRatingCurve::Show(const RatingCurveContents& contents) {
         const QSignalBlocker untold(TxtRCStepSize);
         TxtRCStepSize->setText(ToQString(contents.stepSize));
     }
-    {
-        // Up to 10,000 rows, made as they are filled.
-        const FlexGrid::BulkUpdate bulk(*GrdRateCurve);
-        GrdRateCurve->SetRows(1);
-        GrdRateCurve->SetRows(static_cast<int>(contents.rows.size()) + 1);
-        GridRows::Show(*GrdRateCurve, contents.rows);
-    }
+    // Up to 10,000 rows, made as they are filled.
+    GridRows::Refill(*GrdRateCurve, contents.rows);
     PicRateCurvePlot->Clear();
     curve_.Plotted = 0;
 }

@@ -49,11 +49,7 @@ Data SmallDropInlet() {
     return data;
 }
 
-std::string Written(const Data& data) {
-    RecordWriter out;
-    SectionLayout::Write<DropInletSection>(out, data);
-    return out.Output();
-}
+const auto Written = ProjectFileFrame::SectionRecords<DropInletSection>;
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);

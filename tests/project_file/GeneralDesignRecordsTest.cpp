@@ -51,11 +51,7 @@ GenDesignContents SmallDesign() {
     return contents;
 }
 
-std::string Written(const GenDesignContents& contents) {
-    RecordWriter out;
-    SectionLayout::Write<GeneralDesignSection>(out, contents);
-    return out.Output();
-}
+const auto Written = ProjectFileFrame::SectionRecords<GeneralDesignSection>;
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);

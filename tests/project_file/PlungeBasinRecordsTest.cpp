@@ -54,11 +54,7 @@ PlungeBasinContents SmallBasin() {
 }
 
 // Every record of the section, as a save writes them.
-std::string SectionText(const PlungeBasinContents& contents) {
-    RecordWriter out;
-    SectionLayout::Write<PlungeBasinSection>(out, contents);
-    return out.Output();
-}
+const auto SectionText = ProjectFileFrame::SectionRecords<PlungeBasinSection>;
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);

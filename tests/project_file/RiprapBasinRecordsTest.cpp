@@ -52,11 +52,7 @@ Hec14RiprapContents SmallBasin() {
 }
 
 // Every record of the section, as a save writes them.
-std::string SectionText(const Hec14RiprapContents& contents) {
-    RecordWriter out;
-    SectionLayout::Write<RiprapBasinSection>(out, contents);
-    return out.Output();
-}
+const auto SectionText = ProjectFileFrame::SectionRecords<RiprapBasinSection>;
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);

@@ -35,16 +35,8 @@ Data SmallDesign() {
     return data;
 }
 
-std::string Written(const Data& data) {
-    RecordWriter out;
-    SectionLayout::Write<ScourHoleSection>(out, data);
-    return out.Output();
-}
-
 // Every text of the section, as a save writes them.
-std::string SectionText(const Data& data) {
-    return Written(data);
-}
+const auto Written = ProjectFileFrame::SectionRecords<ScourHoleSection>;
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);
@@ -103,7 +95,7 @@ TEST(ScourHoleSection, ReaderTakesIndexesZeroAndOneOnlyAndSkipsUnknownItems) {
         {"indexes 2 and -1 are dropped",
          Marker + "4,2,1,\"x\"\r\n" + Marker + "4,-1,1,\"x\"\r\n" + Marker +
              "4,2147483647,1,\"x\"\r\n",
-         [](const W& w) { EXPECT_EQ(SectionText(w), SectionText(W{})); }},
+         [](const W& w) { EXPECT_EQ(Written(w), Written(W{})); }},
         {"the filler may be any integer", Marker + "16,1,7,\"0.96\"\r\n",
          [](const W& w) { EXPECT_EQ(w.results[1].calcD50, "0.96"); }},
         {"item 12 and other unknown items read nothing more",
@@ -112,7 +104,7 @@ TEST(ScourHoleSection, ReaderTakesIndexesZeroAndOneOnlyAndSkipsUnknownItems) {
          [](const W& w) {
              W expected;
              expected.inputs[0].tailwaterDepth = "2";
-             EXPECT_EQ(SectionText(w), SectionText(expected));
+             EXPECT_EQ(Written(w), Written(expected));
          }},
     };
     for (const Case& c : cases) {

@@ -54,11 +54,7 @@ Data SmallDesigns() {
     return data;
 }
 
-std::string Written(const Data& data) {
-    RecordWriter out;
-    SectionLayout::Write<StandardDesignsSection>(out, data);
-    return out.Output();
-}
+const auto Written = ProjectFileFrame::SectionRecords<StandardDesignsSection>;
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);

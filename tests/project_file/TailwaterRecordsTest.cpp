@@ -68,24 +68,9 @@ QDepthContents SmallQDepth() {
     return data;
 }
 
-std::string WrittenChannel(const CrossSectionContents& data) {
-    RecordWriter out;
-    SectionLayout::Write<TWCrossSectionSection>(out, data);
-    return out.Output();
-}
-
-std::string WrittenRating(const RatingCurveContents& data) {
-    RecordWriter out;
-    SectionLayout::Write<TWRatingCurveSection>(out, data);
-    return out.Output();
-}
-
-std::string WrittenQDepth(const QDepthContents& data) {
-    RecordWriter out;
-    SectionLayout::Write<TWQDepthSection>(out, data);
-    return out.Output();
-}
-
+const auto WrittenChannel = ProjectFileFrame::SectionRecords<TWCrossSectionSection>;
+const auto WrittenRating = ProjectFileFrame::SectionRecords<TWRatingCurveSection>;
+const auto WrittenQDepth = ProjectFileFrame::SectionRecords<TWQDepthSection>;
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);
 }

@@ -47,11 +47,7 @@ Data SmallDesign() {
     return data;
 }
 
-std::string Written(const Data& data) {
-    RecordWriter out;
-    SectionLayout::Write<TaperedInletSection>(out, data);
-    return out.Output();
-}
+const auto Written = ProjectFileFrame::SectionRecords<TaperedInletSection>;
 
 ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
     return ProjectFileHarness::Read(Header + records + End);

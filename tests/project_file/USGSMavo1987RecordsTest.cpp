@@ -30,11 +30,7 @@ Data SmallMavo() {
     return data;
 }
 
-std::string Written(const Data& data) {
-    RecordWriter out;
-    SectionLayout::Write<USGSMavo1987Section>(out, data);
-    return out.Output();
-}
+const auto Written = ProjectFileFrame::SectionRecords<USGSMavo1987Section>;
 
 } // namespace
 
