@@ -2,7 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/CellTextWidths.h"
-#include "platform/FlexGridCell.h"
+#include "platform/FlexGridCells.h"
 #include "platform/FrozenHeadings.h"
 #include "platform/FrozenSections.h"
 #include "platform/Screen.h"
@@ -113,19 +113,6 @@ protected:
     }
 };
 
-// The width of a cell's widest line, its text read in place: a copy of the
-// text costs two atomic counts, a good part of the time to fit big columns.
-int WidestLine(CellTextWidths& widths, const QTableWidgetItem* cell) {
-    if (!cell) {
-        return 0; // not yet made by a bulk update, so empty
-    }
-    const QVariant text = cell->data(Qt::DisplayRole);
-    if (text.typeId() == QMetaType::QString) {
-        return widths.WidestLine(*static_cast<const QString*>(text.constData()));
-    }
-    return widths.WidestLine(text.toString());
-}
-
 } // namespace
 
 FlexGrid::BulkUpdate::BulkUpdate(FlexGrid& grid) : grid_(grid) {
@@ -139,8 +126,11 @@ FlexGrid::BulkUpdate::~BulkUpdate() {
 }
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QTableWidget(parent), frozenHeadings_(std::make_unique<FrozenHeadings>(
-                                *this, [] { return new FlexGridDelegate(); })) {
+    : QTableView(parent), cells_(new FlexGridCells(this)),
+      frozenHeadings_(
+          std::make_unique<FrozenHeadings>(*this, [] { return new FlexGridDelegate(); })) {
+    cells_->SetFixed(1, 0);
+    setModel(cells_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -152,31 +142,47 @@ FlexGrid::FlexGrid(QWidget* parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new FlexGridDelegate(this));
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (col == markColumn_ && row >= fixedRows_) {
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
+    connect(this, &FlexGrid::cellClicked, this, [this](int row, int col) {
+        if (col == markColumn_ && row >= FixedRows()) {
             emit MarkRow(row);
         }
     });
     // Every change the model tells of counts: typing and ticks reach the
     // cells through Qt's own item views, not through the functions here.
     // What a bulk update holds back counts when it ends.
-    // The counter is their context: the table's own destructor empties the
-    // model after the grid's members are gone, and no count may reach a grid
-    // half destroyed.
-    const QAbstractItemModel* cells = model();
     const auto count = [this] { ++changes_; };
-    connect(cells, &QAbstractItemModel::rowsInserted, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::rowsRemoved, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::columnsInserted, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::columnsRemoved, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::dataChanged, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::rowsMoved, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::columnsMoved, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::layoutChanged, &changeCounter_, count);
-    connect(cells, &QAbstractItemModel::modelReset, &changeCounter_, count);
+    connect(cells_, &QAbstractItemModel::rowsInserted, this, count);
+    connect(cells_, &QAbstractItemModel::rowsRemoved, this, count);
+    connect(cells_, &QAbstractItemModel::columnsInserted, this, count);
+    connect(cells_, &QAbstractItemModel::columnsRemoved, this, count);
+    connect(cells_, &QAbstractItemModel::dataChanged, this, count);
+    connect(cells_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft == bottomRight) {
+                    emit cellChanged(topLeft.row(), topLeft.column());
+                }
+            });
 }
 
 FlexGrid::~FlexGrid() = default;
+
+int FlexGrid::Rows() const {
+    return cells_->rowCount();
+}
+
+int FlexGrid::Cols() const {
+    return cells_->columnCount();
+}
+
+int FlexGrid::FixedRows() const {
+    return cells_->FixedRows();
+}
+
+int FlexGrid::FixedCols() const {
+    return cells_->FixedCols();
+}
 
 void FlexGrid::SetRows(int rows) {
     if (rows < 0) {
@@ -186,19 +192,12 @@ void FlexGrid::SetRows(int rows) {
         TooManyRows();
     }
     int old = Rows();
-    setRowCount(rows);
+    cells_->SetRowCount(rows);
     if (rows < old) {
         dataWidths_.RemoveRows(rows, old - rows);
         ShowWidths();
     } else {
         dataWidths_.InsertRows(old, rows - old);
-    }
-    // Under a bulk update the new cells are made as they are written, or when
-    // it ends: a cell made empty and then written costs twice.
-    if (bulkUpdates_ == 0) {
-        FormatCells(old, rows, 0, Cols());
-    } else if (rows > old) {
-        deferredCells_ += static_cast<qsizetype>(rows - old) * Cols();
     }
 }
 
@@ -212,16 +211,15 @@ void FlexGrid::SetCols(int cols) {
         columns_[static_cast<size_t>(col)].designedWidth = horizontalHeader()->defaultSectionSize();
     }
     dataWidths_.SetCols(cols);
-    setColumnCount(cols);
-    FormatColumns(old, cols);
+    cells_->SetColumnCount(cols);
 }
 
 void FlexGrid::SetFixedRows(int rows) {
     if (rows < 0) {
         SubscriptOutOfRange();
     }
-    fixedRows_ = rows;
-    FormatColumns(0, Cols());
+    const QSignalBlocker hold = HoldCellSignals();
+    cells_->SetFixed(rows, FixedCols());
     MeasureDataTexts();
     updateGeometries();
 }
@@ -230,8 +228,8 @@ void FlexGrid::SetFixedCols(int cols) {
     if (cols < 0) {
         SubscriptOutOfRange();
     }
-    fixedCols_ = cols;
-    FormatColumns(0, Cols());
+    const QSignalBlocker hold = HoldCellSignals();
+    cells_->SetFixed(FixedRows(), cols);
     updateGeometries();
 }
 
@@ -252,7 +250,7 @@ FlexGrid::Position FlexGrid::Cursor() const {
     if (HasCursor()) {
         return {currentIndex().row(), currentIndex().column()};
     }
-    return {fixedRows_, fixedCols_};
+    return {FixedRows(), FixedCols()};
 }
 
 FlexGrid::CellRange FlexGrid::Selection() const {
@@ -292,12 +290,11 @@ int FlexGrid::ColSel() const {
 
 bool FlexGrid::TakesTyping(int row, int col) const {
     return Editable() && !ColReadOnly(col) &&
-           (model()->index(row, col).flags() & Qt::ItemIsEditable);
+           (cells_->flags(cells_->index(row, col)) & Qt::ItemIsEditable);
 }
 
 bool FlexGrid::TakesInput(int row, int col) const {
-    const bool ticks =
-        (model()->index(row, col).flags() & Qt::ItemIsUserCheckable) && !ColReadOnly(col);
+    const bool ticks = cells_->HasCheckBox(row, col) && !ColReadOnly(col);
     return ticks || TakesTyping(row, col);
 }
 
@@ -305,7 +302,7 @@ std::optional<FlexGrid::Position> FlexGrid::NextInputCell(Position from, bool fo
     const int step = forward ? 1 : -1;
     int row = from.row;
     int col = from.col + step;
-    for (; row >= fixedRows_ && row < Rows(); row += step, col = forward ? 0 : Cols() - 1) {
+    for (; row >= FixedRows() && row < Rows(); row += step, col = forward ? 0 : Cols() - 1) {
         for (; col >= 0 && col < Cols(); col += step) {
             if (TakesInput(row, col)) {
                 return Position{row, col};
@@ -321,20 +318,20 @@ bool FlexGrid::HasCursor() const {
 }
 
 void FlexGrid::MakeFirstDataCellCurrent() {
-    if (HasCursor() || Rows() <= fixedRows_ || Cols() <= fixedCols_) {
+    const int row = FixedRows();
+    if (HasCursor() || Rows() <= row || Cols() <= FixedCols()) {
         return;
     }
-    int col = fixedCols_;
-    while (col < Cols() && !TakesTyping(fixedRows_, col)) {
+    int col = FixedCols();
+    while (col < Cols() && !TakesTyping(row, col)) {
         ++col;
     }
     if (col == Cols()) {
-        col = fixedCols_;
+        col = FixedCols();
     }
     // As Qt's own focus does: the cell becomes current and wears the focus
     // frame; the selection follows the first move.
-    selectionModel()->setCurrentIndex(model()->index(fixedRows_, col),
-                                      QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(model()->index(row, col), QItemSelectionModel::NoUpdate);
 }
 
 int FlexGrid::NearestTypableCol(int row, int col) const {
@@ -439,24 +436,23 @@ std::optional<TextBoxes::PasteFault> FlexGrid::SetClip(const QString& text) {
 
 void FlexGrid::RemoveItem(int row) {
     CheckRow(row);
-    if (row < fixedRows_) {
+    if (row < FixedRows()) {
         SubscriptOutOfRange();
     }
-    removeRow(row);
+    cells_->RemoveRow(row);
     dataWidths_.RemoveRows(row, 1);
     ShowWidths();
 }
 
 void FlexGrid::AddItem(const QString& text, int row) {
-    if (row < fixedRows_ || row > Rows()) {
+    if (row < FixedRows() || row > Rows()) {
         SubscriptOutOfRange();
     }
     if (Rows() >= MaxRows) {
         TooManyRows();
     }
-    insertRow(row);
+    cells_->InsertRow(row);
     dataWidths_.InsertRows(row, 1);
-    FormatCells(row, row + 1, 0, Cols());
     const QStringList cells = text.split(u'\t');
     const QSignalBlocker hold = HoldCellSignals();
     for (int col = 0; col < cells.size() && col < Cols(); ++col) {
@@ -487,8 +483,8 @@ void FlexGrid::SetRowHeightTwips(int row, double twips) {
 
 void FlexGrid::SetColAlignment(int col, Qt::Alignment alignment) {
     CheckCol(col);
-    columns_[static_cast<size_t>(col)].alignment = alignment;
-    FormatColumns(col, col + 1);
+    const QSignalBlocker hold = HoldCellSignals();
+    cells_->SetAlignment(col, alignment);
 }
 
 void FlexGrid::AutoSize(int firstCol, int lastCol) {
@@ -503,8 +499,8 @@ void FlexGrid::AutoSize(int firstCol, int lastCol) {
 int FlexGrid::WidestHeading(int col) {
     CellTextWidths& widths = TextWidths();
     int widest = 0;
-    for (int row = 0; row < std::min(fixedRows_, Rows()); ++row) {
-        widest = std::max(widest, WidestLine(widths, item(row, col)));
+    for (int row = 0; row < std::min(FixedRows(), Rows()); ++row) {
+        widest = std::max(widest, widths.WidestLine(CellText(row, col)));
     }
     return widest;
 }
@@ -512,14 +508,14 @@ int FlexGrid::WidestHeading(int col) {
 int FlexGrid::ColumnWidthFor(int col, int textWidth) const {
     int width =
         textWidth + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
-    if (columns_[static_cast<size_t>(col)].checkBox) {
+    if (cells_->CheckBoxes(col)) {
         width += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 4;
     }
     return width;
 }
 
 void FlexGrid::ShowWhole(int row, int col, const QString& text) {
-    if (row < fixedRows_) {
+    if (row < FixedRows()) {
         return;
     }
     const int width = text.isEmpty() ? 0 : TextWidths().WidestLine(text);
@@ -531,11 +527,10 @@ void FlexGrid::ShowWhole(int row, int col, const QString& text) {
 void FlexGrid::MeasureDataTexts() {
     dataWidths_.Clear();
     CellTextWidths& widths = TextWidths();
-    // Row by row, in the order the cells were made, which is the order they
-    // lie in memory: a column at a time is several times slower in a big grid.
-    for (int row = fixedRows_; row < Rows(); ++row) {
+    // Row by row, the order the cells lie in memory.
+    for (int row = FixedRows(); row < Rows(); ++row) {
         for (int col = 0; col < Cols(); ++col) {
-            dataWidths_.Set(row, col, WidestLine(widths, item(row, col)));
+            dataWidths_.Set(row, col, widths.WidestLine(CellText(row, col)));
         }
     }
     ShowWidths();
@@ -624,9 +619,7 @@ void FlexGrid::FitRowHeight(int row) {
 QColor FlexGrid::CellForeColor(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
-    const QTableWidgetItem* cell = item(row, col);
-    QBrush brush = cell ? cell->foreground() : QBrush();
-    return brush.style() == Qt::NoBrush ? palette().color(QPalette::Text) : brush.color();
+    return cells_->ForeColor(row, col).value_or(palette().color(QPalette::Text));
 }
 
 void FlexGrid::SetCellForeColor(int row, int col, const QColor& color) {
@@ -641,33 +634,32 @@ void FlexGrid::SetCellForeColor(const CellRange& block, const QColor& color) {
     const QSignalBlocker hold = HoldCellSignals();
     for (int row = block.top; row <= block.bottom; ++row) {
         for (int col = block.left; col <= block.right; ++col) {
-            Cell(row, col).setForeground(color);
+            cells_->SetForeColor(row, col, color);
         }
     }
 }
 
 void FlexGrid::SetCheckBoxColumn(int col) {
     CheckCol(col);
-    columns_[static_cast<size_t>(col)].checkBox = true;
-    FormatColumns(col, col + 1);
+    const QSignalBlocker hold = HoldCellSignals();
+    cells_->SetCheckBoxes(col);
     ShowWidths();
 }
 
 bool FlexGrid::CellChecked(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
-    const QTableWidgetItem* cell = item(row, col);
-    return cell && cell->checkState() == Qt::Checked;
+    return cells_->Checked(row, col);
 }
 
 void FlexGrid::SetCellChecked(int row, int col, bool checked) {
     CheckDataCell(row, col);
-    if (!columns_[static_cast<size_t>(col)].checkBox) {
+    if (!cells_->CheckBoxes(col)) {
         throw AppError(ErrorNumber::InvalidArgument,
                        "Column " + std::to_string(col) + " has no check boxes.");
     }
     const QSignalBlocker hold = HoldCellSignals();
-    Cell(row, col).setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    cells_->SetChecked(row, col, checked);
 }
 
 void FlexGrid::SetEditable(bool editable) {
@@ -766,11 +758,11 @@ void FlexGrid::FitToContents() {
 }
 
 FrozenSections FlexGrid::FrozenRows() const {
-    return FrozenSections(*verticalHeader(), fixedRows_, viewport()->height());
+    return FrozenSections(*verticalHeader(), FixedRows(), viewport()->height());
 }
 
 FrozenSections FlexGrid::FrozenCols() const {
-    return FrozenSections(*horizontalHeader(), fixedCols_, viewport()->width());
+    return FrozenSections(*horizontalHeader(), FixedCols(), viewport()->width());
 }
 
 namespace {
@@ -802,19 +794,19 @@ void FlexGrid::updateGeometries() {
     // may cut the values down before the ranges of data sections are set.
     const int row = verticalScrollBar()->value();
     const int col = horizontalScrollBar()->value();
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
     CountDataSections(*verticalScrollBar(), FrozenRows(), row);
     CountDataSections(*horizontalScrollBar(), FrozenCols(), col);
     KeepHeadingsInView();
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     FollowOwnWidth();
 }
 
 void FlexGrid::showEvent(QShowEvent* event) {
-    QTableWidget::showEvent(event);
+    QTableView::showEvent(event);
     FollowOwnWidth();
 }
 
@@ -825,7 +817,7 @@ void FlexGrid::FollowOwnWidth() {
 }
 
 void FlexGrid::scrollContentsBy(int dx, int dy) {
-    QTableWidget::scrollContentsBy(dx, dy);
+    QTableView::scrollContentsBy(dx, dy);
     KeepHeadingsInView();
 }
 
@@ -846,7 +838,7 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const FrozenSections cols = FrozenCols();
     const int row = rows.ValueShowing(index.row(), hint, verticalScrollBar()->value());
     const int col = cols.ValueShowing(index.column(), hint, horizontalScrollBar()->value());
-    QTableWidget::scrollTo(index, hint);
+    QTableView::scrollTo(index, hint);
     if (rows.Frozen()) {
         verticalScrollBar()->setValue(row);
     }
@@ -859,7 +851,7 @@ QModelIndex FlexGrid::indexAt(const QPoint& point) const {
     const FrozenSections rows = FrozenRows();
     const FrozenSections cols = FrozenCols();
     if (!rows.Scrolled() && !cols.Scrolled()) {
-        return QTableWidget::indexAt(point);
+        return QTableView::indexAt(point);
     }
     return model()->index(rows.SectionAt(point.y()), cols.SectionAt(point.x()));
 }
@@ -869,7 +861,7 @@ QModelIndex FlexGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     const QModelIndex current = currentIndex();
     if ((cursorAction != MovePageUp && cursorAction != MovePageDown) || !rows.Frozen() ||
         !current.isValid()) {
-        return QTableWidget::moveCursor(cursorAction, modifiers);
+        return QTableView::moveCursor(cursorAction, modifiers);
     }
     // A page is what shows below the heading rows.
     return model()->index(rows.SectionAPageFrom(current.row(), cursorAction == MovePageDown),
@@ -911,7 +903,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 bool FlexGrid::AnswerKey(const QKeyEvent& event) {
@@ -943,7 +935,7 @@ bool FlexGrid::AnswerKey(const QKeyEvent& event) {
 }
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* event) {
-    QTableWidget::keyReleaseEvent(event);
+    QTableView::keyReleaseEvent(event);
     if (std::exchange(typingRefused_, false)) {
         ShowWhereTypingGoes();
     }
@@ -968,7 +960,7 @@ void FlexGrid::ShowWhereTypingGoes() {
 }
 
 QString FlexGrid::ColumnName(int col) const {
-    return fixedRows_ > 0 ? CellText(0, col).simplified() : QString();
+    return FixedRows() > 0 ? CellText(0, col).simplified() : QString();
 }
 
 QPoint FlexGrid::CurrentCellCorner() {
@@ -994,7 +986,7 @@ void FlexGrid::focusInEvent(QFocusEvent* event) {
     if (reason != Qt::OtherFocusReason) {
         tabbingCells_ = false;
     }
-    QTableWidget::focusInEvent(event);
+    QTableView::focusInEvent(event);
 }
 
 // Typing into a grid that takes no typing does not jump to a matching cell.
@@ -1007,7 +999,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -1016,7 +1008,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
         emit RightButtonUp(event->globalPosition().toPoint());
         return;
     }
-    QTableWidget::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
 }
 
 void FlexGrid::changeEvent(QEvent* event) {
@@ -1024,11 +1016,11 @@ void FlexGrid::changeEvent(QEvent* event) {
         textWidths_.reset();
         MeasureDataTexts();
     }
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
 }
 
 void FlexGrid::commitData(QWidget* editor) {
-    QTableWidget::commitData(editor);
+    QTableView::commitData(editor);
     const QModelIndex index = currentIndex();
     if (index.isValid()) {
         ShowWhole(index.row(), index.column(), CellText(index.row(), index.column()));
@@ -1040,7 +1032,7 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (index.isValid() && ColReadOnly(index.column())) {
         return false;
     }
-    return QTableWidget::edit(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
 }
 
 // Tab and Shift+Tab in a cell's editor: the delegate has kept the typing.
@@ -1049,10 +1041,10 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
     if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
-        QTableWidget::closeEditor(editor, hint);
+        QTableView::closeEditor(editor, hint);
         return;
     }
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     tabbingCells_ = true;
     focusNextPrevChild(forward);
 }
@@ -1070,7 +1062,7 @@ bool FlexGrid::focusNextPrevChild(bool next) {
             return true;
         }
     }
-    return QTableWidget::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
 }
 
 // The windows pop up their own menu on RightButtonUp and MenuKeyDown. The
@@ -1099,86 +1091,17 @@ void FlexGrid::CheckDataCell(int row, int col) const {
     }
 }
 
-QString FlexGrid::CellText(int row, int col) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->text() : QString();
-}
-
-QTableWidgetItem& FlexGrid::Cell(int row, int col) {
-    QTableWidgetItem* cell = item(row, col);
-    return cell ? *cell : MakeDeferredCell(row, col, QString());
+const QString& FlexGrid::CellText(int row, int col) const {
+    return cells_->Text(row, col);
 }
 
 void FlexGrid::SetCellText(int row, int col, const QString& text) {
-    if (QTableWidgetItem* cell = item(row, col)) {
-        cell->setText(text);
-    } else {
-        MakeDeferredCell(row, col, text);
-    }
+    cells_->SetText(row, col, text);
     ShowWhole(row, col, text);
 }
 
-QTableWidgetItem& FlexGrid::MakeDeferredCell(int row, int col, const QString& text) {
-    --deferredCells_;
-    return MakeCell(row, col, text);
-}
-
-QTableWidgetItem& FlexGrid::MakeCell(int row, int col, const QString& text) {
-    // A copy of a formatted cell, made whole before it joins the grid: one
-    // notification for a new cell rather than one per property.
-    const ColumnFormat& format = columns_[static_cast<size_t>(col)];
-    auto* cell = new FlexGridCell(IsFixed(row, col) ? format.newHeading : format.newData,
-                                  text.isEmpty() ? QString() : text);
-    setItem(row, col, cell);
-    return *cell;
-}
-
-void FlexGrid::FormatColumns(int firstCol, int endCol) {
-    for (int col = firstCol; col < endCol; ++col) {
-        ColumnFormat& format = columns_[static_cast<size_t>(col)];
-        format.newHeading = QTableWidgetItem();
-        FormatCell(format.newHeading, col, true);
-        format.newData = QTableWidgetItem();
-        FormatCell(format.newData, col, col < fixedCols_);
-    }
-    FormatCells(0, Rows(), firstCol, endCol);
-}
-
-void FlexGrid::FormatCells(int firstRow, int endRow, int firstCol, int endCol) {
-    const QSignalBlocker hold = HoldCellSignals();
-    for (int row = firstRow; row < endRow; ++row) {
-        for (int col = firstCol; col < endCol; ++col) {
-            if (QTableWidgetItem* cell = item(row, col)) {
-                FormatCell(*cell, col, IsFixed(row, col));
-            } else {
-                MakeCell(row, col, QString());
-            }
-        }
-    }
-}
-
 bool FlexGrid::IsFixed(int row, int col) const {
-    return row < fixedRows_ || col < fixedCols_;
-}
-
-void FlexGrid::FormatCell(QTableWidgetItem& cell, int col, bool fixed) const {
-    const ColumnFormat& format = columns_[static_cast<size_t>(col)];
-    bool checkBox = format.checkBox && !fixed;
-    Qt::ItemFlags flags = Qt::NoItemFlags;
-    if (!fixed) {
-        flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                (checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
-    }
-    if (cell.flags() != flags) {
-        cell.setFlags(flags);
-    }
-    cell.setTextAlignment(format.alignment);
-    bool hasBox = cell.data(Qt::CheckStateRole).isValid();
-    if (checkBox && !hasBox) {
-        cell.setCheckState(Qt::Unchecked);
-    } else if (!checkBox && hasBox) {
-        cell.setData(Qt::CheckStateRole, QVariant());
-    }
+    return cells_->IsFixed(row, col);
 }
 
 QSignalBlocker FlexGrid::HoldCellSignals() const {
@@ -1187,17 +1110,6 @@ QSignalBlocker FlexGrid::HoldCellSignals() const {
 
 void FlexGrid::EndBulkUpdate() {
     ++changes_;
-    const QSignalBlocker hold(model());
-    if (deferredCells_ > 0) {
-        for (int row = 0; row < Rows(); ++row) {
-            for (int col = 0; col < Cols(); ++col) {
-                if (!item(row, col)) {
-                    MakeCell(row, col, QString());
-                }
-            }
-        }
-    }
-    deferredCells_ = 0;
     if (Rows() > 0 && Cols() > 0) {
         // The view's own response to a change of every cell, without the
         // per-cell notifications that the hold kept back.

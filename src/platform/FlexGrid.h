@@ -7,13 +7,14 @@
 #include <QPoint>
 #include <QSignalBlocker>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 class CellTextWidths;
+class FlexGridCells;
 class FrozenHeadings;
 class FrozenSections;
 
@@ -29,20 +30,18 @@ class FrozenSections;
 //
 // Conventions:
 // - Every cell holds text; a text may hold line breaks ("\r\n"), shown as lines.
-//   Cells are FlexGridCell items: read a text through text() or the model's
-//   data(), as Qt's views do, not through the model's itemData().
+//   The cells are the grid's model (FlexGridCells), shared with the views
+//   that keep the headings in sight.
 // - Sizes are in twips (1440 to the inch) at the screen's logical resolution.
 // - A row or column index outside the grid throws AppError (subscript out of
 //   range); no grid grows beyond MaxRows rows.
-// - Use the functions below for rows and columns, not QTableWidget's own
-//   setRowCount, insertRow and the like, which do not format the new cells.
 // - Nothing is typed into cells unless SetEditable(true). Qt's own Ctrl+C copy
 //   is off: a window that copies does it from KeyDown.
 // - Typing and pasting (SetClip) give a cell no text that a project file
 //   could not hold once saved, as text boxes do (TextBoxes); code, the project
 //   file included, writes any text.
 // - A left click on a data cell moves the cursor there; windows that act on a
-//   click connect to QTableWidget::cellClicked(row, column).
+//   click connect to cellClicked(row, column).
 // - Column widths: each column has the width the window designed for it, with
 //   SetColWidthTwips or with AutoSize, which fits it to its headings. A data
 //   cell cuts its text only where the grid could not show it anyway: a column
@@ -77,7 +76,7 @@ class FrozenSections;
 //   fixed ones), a page is what shows past the headings, and a cell scrolled
 //   to shows whole below and beside them. Clicks on a heading reach the
 //   heading wherever the grid has scrolled.
-class FlexGrid : public QTableWidget {
+class FlexGrid : public QTableView {
     Q_OBJECT
 public:
     // The most rows a grid holds, heading rows included.
@@ -92,14 +91,12 @@ public:
     };
 
     // For a window that fills many cells in code: while one lasts, the grid's
-    // change notifications for cell contents (itemChanged, cellChanged and the
-    // model's dataChanged) are held back, and the rows that SetRows adds get
-    // their cells only as these are written (QTableWidget::item is null for
-    // the others until the end); when the outermost guard ends, the rest of
-    // the cells are made, ColumnWidthsChanged is signalled once if a width
-    // changed, and the grid is repainted once. Everything here reads and writes
-    // as ever meanwhile, and what the user types is notified as ever. Typical
-    // use: a BulkUpdate, SetRows(1), SetRows(n), the texts.
+    // change notifications for cell contents (cellChanged and the model's
+    // dataChanged) are held back; when the outermost guard ends,
+    // ColumnWidthsChanged is signalled once if a width changed, and the grid
+    // is repainted once. Everything here reads and writes as ever meanwhile,
+    // and what the user types is notified as ever. Typical use: a BulkUpdate,
+    // SetRows(1), SetRows(n), the texts.
     class BulkUpdate {
     public:
         explicit BulkUpdate(FlexGrid& grid);
@@ -117,13 +114,13 @@ public:
     // Row and column counts. A larger count appends empty rows at the bottom
     // (columns at the right); a smaller one drops them from there, with their
     // texts, colours and ticks.
-    int Rows() const { return rowCount(); }
+    int Rows() const;
     void SetRows(int rows);
-    int Cols() const { return columnCount(); }
+    int Cols() const;
     void SetCols(int cols);
-    int FixedRows() const { return fixedRows_; }
+    int FixedRows() const;
     void SetFixedRows(int rows);
-    int FixedCols() const { return fixedCols_; }
+    int FixedCols() const;
     void SetFixedCols(int cols);
 
     QString TextMatrix(int row, int col) const;
@@ -255,6 +252,11 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
+    // A cell was clicked with the left button.
+    void cellClicked(int row, int col);
+    // A cell's text, tick or colour changed, typed or set in code; held back
+    // while a BulkUpdate lasts.
+    void cellChanged(int row, int col);
     // The right mouse button was released over the grid, at this screen
     // position. The right button changes neither the cursor nor the selection.
     void RightButtonUp(const QPoint& globalPos);
@@ -293,31 +295,14 @@ private:
     struct ColumnFormat {
         // In pixels; Qt's default width until the window designs one.
         int designedWidth = 0;
-        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        bool checkBox = false;
         bool readOnly = false;
-        // What the column's new heading and data cells start as.
-        QTableWidgetItem newHeading;
-        QTableWidgetItem newData;
     };
 
     void CheckRow(int row) const;
     void CheckCol(int col) const;
     void CheckDataCell(int row, int col) const;
-    // Cells that a bulk update adds are made when first written or when it
-    // ends; everywhere else every cell of the grid is made.
-    QString CellText(int row, int col) const;
-    QTableWidgetItem& Cell(int row, int col);
+    const QString& CellText(int row, int col) const;
     void SetCellText(int row, int col, const QString& text);
-    QTableWidgetItem& MakeCell(int row, int col, const QString& text);
-    QTableWidgetItem& MakeDeferredCell(int row, int col, const QString& text);
-    // After a change of the columns' formats or of the fixed rows and columns:
-    // formats the columns' new cells and every cell of them.
-    void FormatColumns(int firstCol, int endCol);
-    // Makes the missing cells of the block and gives every cell of it the
-    // flags, alignment and tick box its place asks for.
-    void FormatCells(int firstRow, int endRow, int firstCol, int endCol);
-    void FormatCell(QTableWidgetItem& cell, int col, bool fixed) const;
     bool IsFixed(int row, int col) const;
     // Blocks the model's signals while a BulkUpdate lasts; does nothing else.
     QSignalBlocker HoldCellSignals() const;
@@ -397,8 +382,6 @@ private:
     enum class Room { OwnWidth, Set, None };
     Room room_ = Room::OwnWidth;
     int roomWidth_ = 0;
-    int fixedRows_ = 1;
-    int fixedCols_ = 0;
     bool fixedRowCount_ = false;
     int markColumn_ = -1;
     // A key went down to type into a cell that takes none: the sign shows
@@ -407,19 +390,12 @@ private:
     // Tab left a typed cell for the next one, and no other key, click or
     // focus change has come since: Tab goes on through the cells.
     bool tabbingCells_ = false;
+    FlexGridCells* cells_;
     std::vector<ColumnFormat> columns_;
     int bulkUpdates_ = 0;
     quint64 changes_ = 0;
-    // The context of the model's connections that count changes: it goes,
-    // and they with it, before the table's destructor empties the model.
-    QObject changeCounter_;
     // A column width changed while a bulk update lasted: its end signals it.
     bool bulkWidthsChanged_ = false;
-    // Cells that a bulk update left to be made, less those made since. Never
-    // fewer than are missing: cells dropped or made by a reformat before they
-    // were written are not taken off, so the end looks for missing cells
-    // unless every one was written.
-    qsizetype deferredCells_ = 0;
     // Measured texts of the grid's font; made at the first need.
     std::unique_ptr<CellTextWidths> textWidths_;
     // Widths of the data texts, kept as they are written.

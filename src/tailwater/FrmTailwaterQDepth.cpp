@@ -178,7 +178,7 @@ FrmTailwaterQDepth::FrmTailwaterQDepth(QMdiArea& area) : ToolWindow(area, "Tailw
         connect(OptQElevCalc[mode], &QRadioButton::clicked, this,
                 [this, mode] { OptQElevCalc_Click(mode); });
     }
-    connect(GrdQElevCalc, &QTableWidget::cellChanged, this,
+    connect(GrdQElevCalc, &FlexGrid::cellChanged, this,
             [this](int row, int col) { GrdQElevCalc_Change(row, col); });
     connect(CmdComputeElevQ, &QPushButton::clicked, this, [this] { CmdComputeElevQ_Click(); });
     connect(CmdComputeVRCUSGSTW, &QPushButton::clicked, this,
@@ -195,7 +195,7 @@ FrmTailwaterQDepth::FrmTailwaterQDepth(QMdiArea& area) : ToolWindow(area, "Tailw
                     DesignGrid_KeyDown(*grid, key, modifiers);
                 });
         modGridEditMenu::ConnectGridEditMenu(*grid, modGridEditMenu::GridEditItems::Copy, false);
-        connect(grid, &QTableWidget::cellChanged, this,
+        connect(grid, &FlexGrid::cellChanged, this,
                 [this, grid](int row, int col) { DesignGrid_Change(*grid, row, col); });
     }
 }

@@ -212,7 +212,7 @@ std::vector<std::pair<std::string, const FlexGrid*>> NamedGrids(const MDIFrmMain
 std::map<std::string, int> ShownRows(const MDIFrmMain& main) {
     std::map<std::string, int> rows;
     for (const auto& [name, grid] : NamedGrids(main)) {
-        rows[name] = grid->rowCount();
+        rows[name] = grid->Rows();
     }
     return rows;
 }
@@ -264,7 +264,7 @@ TEST_F(FullProject, EveryGridTheOpenGrowsShowsTheRowsOfItsDataAndNoMore) {
     ASSERT_EQ(user.MessageTexts(), std::vector<QString>());
     std::vector<std::string> grown;
     for (const auto& [name, grid] : NamedGrids(*main)) {
-        EXPECT_EQ(grid->rowCount(), std::max(cleared.at(name), computed.at(name)))
+        EXPECT_EQ(grid->Rows(), std::max(cleared.at(name), computed.at(name)))
             << name << ": Rows() " << grid->Rows() << ", " << cleared.at(name)
             << " rows when cleared, " << computed.at(name) << " when computed";
         if (grid->Rows() > cleared.at(name)) {

@@ -151,8 +151,8 @@ TEST_F(MainWindow, OpeningTheFileMenuKeepsACellStillBeingTyped) {
     main->activateWindow();
     FlexGrid& grid = *design.GrdDesignQs;
     grid.setFocus();
-    grid.setCurrentCell(1, 3);
-    grid.editItem(grid.item(1, 3));
+    grid.SetSelection(1, 3, 1, 3);
+    QTest::keyClick(&grid, Qt::Key_F2);
     QApplication::processEvents();
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);

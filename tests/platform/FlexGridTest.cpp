@@ -223,8 +223,8 @@ TEST_F(FlexGridTest, AFixedColumnKeepsTheCursorOffIt) {
 TEST_F(FlexGridTest, CheckBoxColumnTicksDataCellsApartFromTheirText) {
     grid.SetCheckBoxColumn(0);
     EXPECT_FALSE(grid.CellChecked(2, 0));
-    EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsUserCheckable);
-    EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.model()->index(0, 0).flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(grid.model()->index(2, 0).flags() & Qt::ItemIsEditable);
 
     grid.SetSelection(2, 0, 2, 0);
     grid.setFocus();
@@ -240,7 +240,7 @@ TEST_F(FlexGridTest, CheckBoxColumnTicksDataCellsApartFromTheirText) {
     // Rows the grid gains have unticked boxes; emptied rows lose their ticks.
     grid.AddItem("", 1);
     EXPECT_FALSE(grid.CellChecked(1, 0));
-    EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(grid.model()->index(1, 0).flags() & Qt::ItemIsUserCheckable);
     grid.SetRows(1);
     grid.SetRows(6);
     for (int r = 1; r < 6; ++r) {
@@ -306,8 +306,8 @@ TEST_F(FlexGridTest, MultiLineHeadingsKeepTheirTextAndSizeByTheirWidestLine) {
 TEST_F(FlexGridTest, ColumnAlignmentReachesCellsAddedLater) {
     grid.SetColAlignment(2, Qt::AlignCenter);
     grid.AddItem("", 3);
-    EXPECT_EQ(grid.item(3, 2)->textAlignment(), int(Qt::AlignCenter));
-    EXPECT_EQ(grid.item(0, 2)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid.model()->index(3, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid.model()->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 }
 
 TEST_F(FlexGridTest, KeysAreSignalledAndQtsOwnCopyIsOff) {
@@ -594,7 +594,7 @@ TEST(FlexGridHeadings, AClickOnTheHeadingRowReachesItWhereverTheDataScrolled) {
     FlexGrid& grid = tall.grid;
     grid.SetSelection(30, 1, 30, 1);
     grid.verticalScrollBar()->setValue(20);
-    QSignalSpy clicks(&grid, &QTableWidget::cellClicked);
+    QSignalSpy clicks(&grid, &FlexGrid::cellClicked);
     QSignalSpy right(&grid, &FlexGrid::RightButtonUp);
     // Clicked as the mouse does, on whatever lies at the place in the window.
     auto click = [&grid](Qt::MouseButton button, const QPoint& place) {
@@ -676,15 +676,12 @@ void WriteResultRow(FlexGrid& grid, int row) {
 
 // Everything a cell shows or does, as one comparable text.
 QString CellState(const FlexGrid& grid, int row, int col) {
-    const QTableWidgetItem* cell = grid.item(row, col);
-    if (!cell) {
-        return "no cell";
-    }
+    const QModelIndex cell = grid.model()->index(row, col);
     return QString("%1|%2|%3|%4|%5")
-        .arg(cell->text())
-        .arg(int(cell->flags()))
-        .arg(cell->textAlignment())
-        .arg(cell->data(Qt::CheckStateRole).toString())
+        .arg(cell.data().toString())
+        .arg(int(cell.flags()))
+        .arg(cell.data(Qt::TextAlignmentRole).toInt())
+        .arg(cell.data(Qt::CheckStateRole).toString())
         .arg(grid.CellForeColor(row, col).name());
 }
 
@@ -771,8 +768,7 @@ TEST(FlexGridBulkUpdate, CellsNotYetWrittenReadAsNewCellsAndAreMadeAtTheEnd) {
 TEST(FlexGridBulkUpdate, HoldsCellNotificationsUntilTheOutermostGuardEnds) {
     FlexGrid grid;
     SetUpResultsGrid(grid);
-    QSignalSpy cells(&grid, &QTableWidget::cellChanged);
-    QSignalSpy items(&grid, &QTableWidget::itemChanged);
+    QSignalSpy cells(&grid, &FlexGrid::cellChanged);
     QSignalSpy data(grid.model(), &QAbstractItemModel::dataChanged);
     {
         FlexGrid::BulkUpdate outer(grid);
@@ -787,7 +783,6 @@ TEST(FlexGridBulkUpdate, HoldsCellNotificationsUntilTheOutermostGuardEnds) {
         grid.SetColAlignment(1, Qt::AlignRight);
     }
     EXPECT_EQ(cells.count(), 0);
-    EXPECT_EQ(items.count(), 0);
     EXPECT_EQ(data.count(), 0);
     EXPECT_EQ(grid.Rows(), 6);
     EXPECT_EQ(grid.TextMatrix(4, 1), ResultText(3, 1));
@@ -809,7 +804,7 @@ TEST_F(FlexGridTest, TypingAfterABulkUpdateIsNotified) {
         grid.SetRows(8);
         grid.SetTextMatrix(7, 1, "7,1");
     }
-    QSignalSpy cells(&grid, &QTableWidget::cellChanged);
+    QSignalSpy cells(&grid, &FlexGrid::cellChanged);
     grid.SetEditable(true);
     grid.SetSelection(7, 1, 7, 1);
     grid.setFocus();

@@ -1,0 +1,201 @@
+#include "platform/FlexGridCells.h"
+
+#include <QBrush>
+
+int FlexGridCells::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int FlexGridCells::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant FlexGridCells::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const Cell& cell = At(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        // A cell never written holds no text at all, as the views expect of
+        // an empty cell, rather than an empty one.
+        return cell.text.isNull() ? QVariant() : QVariant(cell.text);
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(columns_[static_cast<size_t>(index.column())].alignment);
+    case Qt::ForegroundRole:
+        return cell.fore ? QVariant(QBrush(*cell.fore)) : QVariant();
+    case Qt::CheckStateRole:
+        if (HasCheckBox(index.row(), index.column())) {
+            return static_cast<int>(cell.checked ? Qt::Checked : Qt::Unchecked);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool FlexGridCells::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return false;
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        SetText(index.row(), index.column(), value.toString());
+        return true;
+    case Qt::CheckStateRole:
+        if (!HasCheckBox(index.row(), index.column())) {
+            return false;
+        }
+        SetChecked(index.row(), index.column(), value.toInt() == Qt::Checked);
+        return true;
+    default:
+        return false;
+    }
+}
+
+Qt::ItemFlags FlexGridCells::flags(const QModelIndex& index) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        IsFixed(index.row(), index.column())) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+           (CheckBoxes(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+void FlexGridCells::SetRowCount(int rows) {
+    const int old = rowCount();
+    if (rows > old) {
+        beginInsertRows(QModelIndex(), old, rows - 1);
+        rows_.resize(static_cast<size_t>(rows), NewRow());
+        endInsertRows();
+    } else if (rows < old) {
+        beginRemoveRows(QModelIndex(), rows, old - 1);
+        rows_.resize(static_cast<size_t>(rows));
+        endRemoveRows();
+    }
+}
+
+void FlexGridCells::SetColumnCount(int cols) {
+    const int old = columnCount();
+    if (cols > old) {
+        beginInsertColumns(QModelIndex(), old, cols - 1);
+    } else if (cols < old) {
+        beginRemoveColumns(QModelIndex(), cols, old - 1);
+    } else {
+        return;
+    }
+    columns_.resize(static_cast<size_t>(cols));
+    for (Row& row : rows_) {
+        row.resize(static_cast<size_t>(cols));
+    }
+    if (cols > old) {
+        endInsertColumns();
+    } else {
+        endRemoveColumns();
+    }
+}
+
+void FlexGridCells::InsertRow(int row) {
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.insert(rows_.begin() + row, NewRow());
+    endInsertRows();
+}
+
+void FlexGridCells::RemoveRow(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+void FlexGridCells::SetText(int row, int col, const QString& text) {
+    QString& held = At(row, col).text;
+    // An empty text is kept as none, so that a cell emptied is as one never
+    // written.
+    if (held == text) {
+        return;
+    }
+    held = text.isEmpty() ? QString() : text;
+    Changed(row, col, Qt::DisplayRole);
+}
+
+std::optional<QColor> FlexGridCells::ForeColor(int row, int col) const {
+    return At(row, col).fore;
+}
+
+void FlexGridCells::SetForeColor(int row, int col, const QColor& color) {
+    std::optional<QColor>& fore = At(row, col).fore;
+    if (fore == color) {
+        return;
+    }
+    fore = color;
+    Changed(row, col, Qt::ForegroundRole);
+}
+
+bool FlexGridCells::Checked(int row, int col) const {
+    return HasCheckBox(row, col) && At(row, col).checked;
+}
+
+void FlexGridCells::SetChecked(int row, int col, bool checked) {
+    bool& held = At(row, col).checked;
+    if (held == checked) {
+        return;
+    }
+    held = checked;
+    Changed(row, col, Qt::CheckStateRole);
+}
+
+void FlexGridCells::SetFixed(int rows, int cols) {
+    fixedRows_ = rows;
+    fixedCols_ = cols;
+    Reformat(0, columnCount());
+}
+
+void FlexGridCells::SetAlignment(int col, Qt::Alignment alignment) {
+    columns_[static_cast<size_t>(col)].alignment = alignment;
+    Reformat(col, col + 1);
+}
+
+void FlexGridCells::SetCheckBoxes(int col) {
+    columns_[static_cast<size_t>(col)].checkBoxes = true;
+    Reformat(col, col + 1);
+}
+
+bool FlexGridCells::HasCheckBox(int row, int col) const {
+    return CheckBoxes(col) && !IsFixed(row, col);
+}
+
+const FlexGridCells::Cell& FlexGridCells::At(int row, int col) const {
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+FlexGridCells::Cell& FlexGridCells::At(int row, int col) {
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+void FlexGridCells::Changed(int row, int col, int role) {
+    // A grid filled in bulk holds its notifications back: making one for
+    // each cell would cost more than the cell.
+    if (signalsBlocked()) {
+        return;
+    }
+    const QModelIndex cell = index(row, col);
+    emit dataChanged(cell, cell,
+                     role == Qt::DisplayRole ? QList<int>{Qt::DisplayRole, Qt::EditRole}
+                                             : QList<int>{role});
+}
+
+void FlexGridCells::Reformat(int firstCol, int endCol) {
+    if (rows_.empty() || firstCol >= endCol) {
+        return;
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = firstCol; col < endCol; ++col) {
+            if (!HasCheckBox(row, col)) {
+                At(row, col).checked = false;
+            }
+        }
+    }
+    emit dataChanged(index(0, firstCol), index(rowCount() - 1, endCol - 1));
+}
