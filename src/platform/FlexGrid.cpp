@@ -116,11 +116,14 @@ protected:
 } // namespace
 
 FlexGrid::BulkUpdate::BulkUpdate(FlexGrid& grid) : grid_(grid) {
-    ++grid_.bulkUpdates_;
+    if (grid_.bulkUpdates_++ == 0) {
+        grid_.cells_->HoldChanges(true);
+    }
 }
 
 FlexGrid::BulkUpdate::~BulkUpdate() {
     if (--grid_.bulkUpdates_ == 0) {
+        grid_.cells_->HoldChanges(false);
         grid_.EndBulkUpdate();
     }
 }
@@ -169,11 +172,11 @@ FlexGrid::FlexGrid(QWidget* parent)
 FlexGrid::~FlexGrid() = default;
 
 int FlexGrid::Rows() const {
-    return cells_->rowCount();
+    return cells_->Rows();
 }
 
 int FlexGrid::Cols() const {
-    return cells_->columnCount();
+    return cells_->Cols();
 }
 
 int FlexGrid::FixedRows() const {
@@ -218,7 +221,6 @@ void FlexGrid::SetFixedRows(int rows) {
     if (rows < 0) {
         SubscriptOutOfRange();
     }
-    const QSignalBlocker hold = HoldCellSignals();
     cells_->SetFixed(rows, FixedCols());
     MeasureDataTexts();
     updateGeometries();
@@ -228,7 +230,6 @@ void FlexGrid::SetFixedCols(int cols) {
     if (cols < 0) {
         SubscriptOutOfRange();
     }
-    const QSignalBlocker hold = HoldCellSignals();
     cells_->SetFixed(FixedRows(), cols);
     updateGeometries();
 }
@@ -242,7 +243,6 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     CheckRow(row);
     CheckCol(col);
-    const QSignalBlocker hold = HoldCellSignals();
     SetCellText(row, col, text);
 }
 
@@ -427,7 +427,6 @@ std::optional<TextBoxes::PasteFault> FlexGrid::SetClip(const QString& text) {
             pastes.push_back({range.top + i, range.left + j, std::move(taken.text)});
         }
     }
-    const QSignalBlocker hold = HoldCellSignals();
     for (const Paste& paste : pastes) {
         SetCellText(paste.row, paste.col, paste.text);
     }
@@ -454,7 +453,6 @@ void FlexGrid::AddItem(const QString& text, int row) {
     cells_->InsertRow(row);
     dataWidths_.InsertRows(row, 1);
     const QStringList cells = text.split(u'\t');
-    const QSignalBlocker hold = HoldCellSignals();
     for (int col = 0; col < cells.size() && col < Cols(); ++col) {
         SetCellText(row, col, cells[col]);
     }
@@ -483,7 +481,6 @@ void FlexGrid::SetRowHeightTwips(int row, double twips) {
 
 void FlexGrid::SetColAlignment(int col, Qt::Alignment alignment) {
     CheckCol(col);
-    const QSignalBlocker hold = HoldCellSignals();
     cells_->SetAlignment(col, alignment);
 }
 
@@ -631,7 +628,6 @@ void FlexGrid::SetCellForeColor(const CellRange& block, const QColor& color) {
     CheckRow(block.bottom);
     CheckCol(block.left);
     CheckCol(block.right);
-    const QSignalBlocker hold = HoldCellSignals();
     for (int row = block.top; row <= block.bottom; ++row) {
         for (int col = block.left; col <= block.right; ++col) {
             cells_->SetForeColor(row, col, color);
@@ -641,7 +637,6 @@ void FlexGrid::SetCellForeColor(const CellRange& block, const QColor& color) {
 
 void FlexGrid::SetCheckBoxColumn(int col) {
     CheckCol(col);
-    const QSignalBlocker hold = HoldCellSignals();
     cells_->SetCheckBoxes(col);
     ShowWidths();
 }
@@ -658,7 +653,6 @@ void FlexGrid::SetCellChecked(int row, int col, bool checked) {
         throw AppError(ErrorNumber::InvalidArgument,
                        "Column " + std::to_string(col) + " has no check boxes.");
     }
-    const QSignalBlocker hold = HoldCellSignals();
     cells_->SetChecked(row, col, checked);
 }
 
@@ -1102,10 +1096,6 @@ void FlexGrid::SetCellText(int row, int col, const QString& text) {
 
 bool FlexGrid::IsFixed(int row, int col) const {
     return cells_->IsFixed(row, col);
-}
-
-QSignalBlocker FlexGrid::HoldCellSignals() const {
-    return QSignalBlocker(bulkUpdates_ > 0 ? model() : nullptr);
 }
 
 void FlexGrid::EndBulkUpdate() {

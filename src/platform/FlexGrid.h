@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QSignalBlocker>
 #include <QString>
 #include <QTableView>
 
@@ -304,8 +303,6 @@ private:
     const QString& CellText(int row, int col) const;
     void SetCellText(int row, int col, const QString& text);
     bool IsFixed(int row, int col) const;
-    // Blocks the model's signals while a BulkUpdate lasts; does nothing else.
-    QSignalBlocker HoldCellSignals() const;
     void EndBulkUpdate();
     struct Position {
         int row;

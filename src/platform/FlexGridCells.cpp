@@ -3,11 +3,11 @@
 #include <QBrush>
 
 int FlexGridCells::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : Rows();
 }
 
 int FlexGridCells::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+    return parent.isValid() ? 0 : Cols();
 }
 
 QVariant FlexGridCells::data(const QModelIndex& index, int role) const {
@@ -65,7 +65,7 @@ Qt::ItemFlags FlexGridCells::flags(const QModelIndex& index) const {
 }
 
 void FlexGridCells::SetRowCount(int rows) {
-    const int old = rowCount();
+    const int old = Rows();
     if (rows > old) {
         beginInsertRows(QModelIndex(), old, rows - 1);
         rows_.resize(static_cast<size_t>(rows), NewRow());
@@ -78,7 +78,7 @@ void FlexGridCells::SetRowCount(int rows) {
 }
 
 void FlexGridCells::SetColumnCount(int cols) {
-    const int old = columnCount();
+    const int old = Cols();
     if (cols > old) {
         beginInsertColumns(QModelIndex(), old, cols - 1);
     } else if (cols < old) {
@@ -149,7 +149,7 @@ void FlexGridCells::SetChecked(int row, int col, bool checked) {
 void FlexGridCells::SetFixed(int rows, int cols) {
     fixedRows_ = rows;
     fixedCols_ = cols;
-    Reformat(0, columnCount());
+    Reformat(0, Cols());
 }
 
 void FlexGridCells::SetAlignment(int col, Qt::Alignment alignment) {
@@ -175,9 +175,7 @@ FlexGridCells::Cell& FlexGridCells::At(int row, int col) {
 }
 
 void FlexGridCells::Changed(int row, int col, int role) {
-    // A grid filled in bulk holds its notifications back: making one for
-    // each cell would cost more than the cell.
-    if (signalsBlocked()) {
+    if (held_) {
         return;
     }
     const QModelIndex cell = index(row, col);
@@ -190,12 +188,14 @@ void FlexGridCells::Reformat(int firstCol, int endCol) {
     if (rows_.empty() || firstCol >= endCol) {
         return;
     }
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row = 0; row < Rows(); ++row) {
         for (int col = firstCol; col < endCol; ++col) {
             if (!HasCheckBox(row, col)) {
                 At(row, col).checked = false;
             }
         }
     }
-    emit dataChanged(index(0, firstCol), index(rowCount() - 1, endCol - 1));
+    if (!held_) {
+        emit dataChanged(index(0, firstCol), index(Rows() - 1, endCol - 1));
+    }
 }

@@ -18,8 +18,8 @@
 // an object and a table entry for each cost far more than the texts.
 //
 // A change of a cell through the functions here or through Qt's views (typing,
-// a tick) is notified by dataChanged for that cell; one that leaves the cell
-// as it was is not.
+// a tick) is notified by dataChanged for that cell, unless changes are held;
+// one that leaves the cell as it was is not.
 class FlexGridCells final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,6 +31,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    int Rows() const { return static_cast<int>(rows_.size()); }
+    int Cols() const { return static_cast<int>(columns_.size()); }
     // Rows and columns are added empty and dropped with what they hold.
     void SetRowCount(int rows);
     void SetColumnCount(int cols);
@@ -56,6 +58,11 @@ public:
     bool IsFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     bool CheckBoxes(int col) const { return columns_[static_cast<size_t>(col)].checkBoxes; }
 
+    // While held, no change of a cell is notified: a grid filled in bulk
+    // tells of it once, when it is filled, and a notification for each cell
+    // would cost more than the cell.
+    void HoldChanges(bool hold) { held_ = hold; }
+
 private:
     struct Cell {
         QString text;
@@ -80,4 +87,5 @@ private:
     std::vector<Column> columns_;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
+    bool held_ = false;
 };

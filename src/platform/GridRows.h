@@ -46,8 +46,8 @@ void Show(FlexGrid& grid, const Rows& rows, int firstCol = 0, int firstCell = 0)
 
 // Makes the grid `rows` data rows long, `leastRows` rows at the least with its
 // heading, and writes the texts of each row that are not empty, cell k of a
-// row in grid column k from `firstCell` on, in one bulk update: the cells are
-// made as they are written. `cellsOf` gives a row's cells.
+// row in grid column k from `firstCell` on, in one bulk update. `cellsOf`
+// gives a row's cells.
 template <class Rows, class CellsOf = std::identity>
 void Refill(FlexGrid& grid, const Rows& rows, int firstCell = 0, int leastRows = 0,
             CellsOf cellsOf = {}) {
