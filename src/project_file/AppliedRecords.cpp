@@ -54,11 +54,14 @@ private:
 // Whether the record of the marker and fields stands in `saved` at `pos`.
 bool RecordAt(std::string_view saved, size_t pos, std::string_view marker,
               std::string_view fields) {
-    const std::string_view at = saved.substr(pos);
     const size_t markerEnd = marker.size() + 1;
-    return at.size() >= markerEnd + 2 + fields.size() && at.front() == '"' &&
-           at.substr(1, marker.size()) == marker && at.substr(markerEnd, 2) == "\"," &&
-           at.substr(markerEnd + 2, fields.size()) == fields;
+    if (pos > saved.size() || saved.size() - pos < markerEnd + 2 + fields.size()) {
+        return false;
+    }
+    const char* at = saved.data() + pos;
+    return at[0] == '"' && at[markerEnd] == '"' && at[markerEnd + 1] == ',' &&
+           std::string_view(at + 1, marker.size()) == marker &&
+           std::string_view(at + markerEnd + 2, fields.size()) == fields;
 }
 
 } // namespace

@@ -30,6 +30,21 @@ bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// An optional '-', then decimal digits and nothing else, of any length.
+std::errc ParseAnyInteger(std::string_view digits, int& value) {
+    const size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
+    if (digits.size() == start ||
+        !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(start), digits.end(), IsDigit)) {
+        return std::errc::invalid_argument;
+    }
+    // Digits only: the conversion takes them all or overflows.
+    return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
+}
+
 } // namespace
 
 void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
@@ -43,18 +58,18 @@ const FileField& FieldReader::NextField() {
     if (AtEnd()) {
         ThrowPastEnd();
     }
-    FileField& field = field_;
-    field = FileField{};
     while (pos_ < content_.size() && IsBlank(content_[pos_])) {
         ++pos_;
     }
+    // Each of the field's members is set here, over the field read before.
+    FileField& field = field_;
     field.begin = pos_;
     field.line = line_;
     field.firstLine = firstLine_;
     field.place = place_;
+    field.quoted = pos_ < content_.size() && content_[pos_] == '"';
     bool unclosed = false;
-    if (pos_ < content_.size() && content_[pos_] == '"') {
-        field.quoted = true;
+    if (field.quoted) {
         size_t close = pos_ + 1;
         if (quotes_ == Quotes::RunOn) {
             close = std::min(content_.find('"', close), content_.size());
@@ -78,6 +93,7 @@ const FileField& FieldReader::NextField() {
     } else {
         const size_t end = FieldEnd(content_, pos_);
         field.value = TrimBlanks(content_.substr(pos_, end - pos_));
+        field.tail = {};
         pos_ = end;
     }
     field.lastLine = line_;
@@ -99,7 +115,13 @@ const FileField& FieldReader::NextField() {
         ++place_;
     }
     if (gathering_) {
-        Gather(field);
+        ++record_.fields;
+        // Most fields stand on their record's own line, with no quote at
+        // their end and nothing after one: they tell no more.
+        if (field.place == 0 || record_.firstTakenLine != 0 || !field.tail.empty() ||
+            field.GluedPart().ends_with('"')) {
+            Gather(field);
+        }
     }
     if (unclosed) {
         ThrowPastEnd();
@@ -116,14 +138,16 @@ void FieldReader::StartRecord() {
 
 const RecordRead& FieldReader::FinishRecord() {
     gathering_ = false;
+    // The field read last is still the reader's own: taken once, here.
+    if (record_.fields > 0) {
+        record_.end = field_.next;
+        record_.last = field_;
+    }
     return record_;
 }
 
 void FieldReader::Gather(const FileField& field) {
     RecordRead& record = record_;
-    ++record.fields;
-    record.end = field.next;
-    record.last = field;
     if (field.place == 0) {
         if (record.firstTakenLine == 0) {
             record.firstTakenLine = field.line;
@@ -135,8 +159,7 @@ void FieldReader::Gather(const FileField& field) {
         record.takenEndRecord = record.takenEndRecord || ProjectFileFormat::HoldsEndRecord(field);
     }
     // Only a field with a quote at its end can have a marker glued there.
-    const std::string_view end = field.quoted ? field.tail : field.value;
-    const int glued = !end.empty() && end.back() == '"' ? ProjectFileFormat::GluedMarker(field) : 0;
+    const int glued = field.GluedPart().ends_with('"') ? ProjectFileFormat::GluedMarker(field) : 0;
     if (glued != 0 && record.gluedSection == 0) {
         record.glued = field;
         record.gluedSection = glued;
@@ -193,12 +216,12 @@ int FieldReader::LineEnds(std::string_view text) {
 }
 
 int FieldReader::ReadInteger() {
-    std::string_view text = NextField().value;
+    const std::string_view text = NextField().value;
     // Digits are the same characters in either encoding: only a field too
     // long for the file is taken as a text, to be refused as one.
-    std::string converted;
     if (text.size() > FieldLimit::MaxLength) {
-        text = TextOf(text, converted);
+        std::string converted;
+        TextOf(text, converted);
     }
     int value = 0;
     const std::errc error = ParseInteger(TrimBlanks(text), value);
@@ -222,12 +245,18 @@ int FieldReader::ReadInteger() {
 }
 
 std::errc FieldReader::ParseInteger(std::string_view digits, int& value) {
-    const size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (digits.size() == start ||
-        !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(start), digits.end(), digit)) {
-        return std::errc::invalid_argument;
+    // Nine digits cannot overflow: a file's integers are such, summed here
+    // without the general conversion's cost.
+    if (!digits.empty() && digits.size() <= 9) {
+        int sum = 0;
+        for (const char c : digits) {
+            if (!IsDigit(c)) {
+                return ParseAnyInteger(digits, value);
+            }
+            sum = sum * 10 + (c - '0');
+        }
+        value = sum;
+        return std::errc();
     }
-    // Digits only: the conversion takes them all or overflows.
-    return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
+    return ParseAnyInteger(digits, value);
 }

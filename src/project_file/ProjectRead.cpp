@@ -335,7 +335,7 @@ private:
         } catch (const AppError& error) {
             fault = error;
         }
-        const RecordRead read = in_.FinishRecord();
+        const RecordRead& read = in_.FinishRecord();
         // A record glued to the last field read: what follows is its.
         const bool gluedAfter = read.gluedSection != 0 && read.glued.next == read.end &&
                                 sections_.Find(read.gluedSection);
