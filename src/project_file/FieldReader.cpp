@@ -17,6 +17,7 @@ namespace {
 using FieldSyntax::FieldEnd;
 using FieldSyntax::IsBlank;
 using FieldSyntax::TrimBlanks;
+using FieldSyntax::TrimEndBlanks;
 
 [[noreturn]] void Throw(long number, ReadDamage::Kind kind) {
     throw AppError(number, std::string(ReadDamage::Wording(kind)));
@@ -58,62 +59,63 @@ const FileField& FieldReader::NextField() {
     if (AtEnd()) {
         ThrowPastEnd();
     }
-    while (pos_ < content_.size() && IsBlank(content_[pos_])) {
-        ++pos_;
+    const std::string_view content = content_;
+    size_t pos = pos_;
+    while (pos < content.size() && IsBlank(content[pos])) {
+        ++pos;
     }
     // Each of the field's members is set here, over the field read before.
     FileField& field = field_;
-    field.begin = pos_;
+    field.begin = pos;
     field.line = line_;
     field.firstLine = firstLine_;
     field.place = place_;
-    field.quoted = pos_ < content_.size() && content_[pos_] == '"';
+    field.quoted = pos < content.size() && content[pos] == '"';
     bool unclosed = false;
     if (field.quoted) {
-        size_t close = pos_ + 1;
+        size_t close = pos + 1;
         if (quotes_ == Quotes::RunOn) {
-            close = std::min(content_.find('"', close), content_.size());
+            close = std::min(content.find('"', close), content.size());
         } else {
-            while (close < content_.size() && content_[close] != '"' &&
-                   !IsLineEnd(content_[close])) {
+            while (close < content.size() && content[close] != '"' && !IsLineEnd(content[close])) {
                 ++close;
             }
         }
-        const bool closed = close < content_.size() && content_[close] == '"';
+        const bool closed = close < content.size() && content[close] == '"';
         // An unclosed text runs over every line left, or to its line's end.
         unclosed = !closed && quotes_ == Quotes::RunOn;
-        field.value = content_.substr(pos_ + 1, close - pos_ - 1);
+        field.value = content.substr(pos + 1, close - pos - 1);
         // A line end inside a field stands within its quotes; one after it
         // ends the field.
         line_ += LineEnds(field.value);
-        pos_ = closed ? close + 1 : close;
-        const size_t end = FieldEnd(content_, pos_);
-        field.tail = TrimBlanks(content_.substr(pos_, end - pos_));
-        pos_ = end;
+        pos = closed ? close + 1 : close;
+        const size_t end = FieldEnd(content, pos);
+        field.tail = TrimBlanks(content.substr(pos, end - pos));
+        pos = end;
     } else {
-        const size_t end = FieldEnd(content_, pos_);
-        field.value = TrimBlanks(content_.substr(pos_, end - pos_));
+        // The blanks before it are passed already.
+        const size_t end = FieldEnd(content, pos);
+        field.value = TrimEndBlanks(content.substr(pos, end - pos));
         field.tail = {};
-        pos_ = end;
+        pos = end;
     }
     field.lastLine = line_;
-    field.endsLine = pos_ == content_.size() || content_[pos_] != ',';
-    if (pos_ < content_.size()) {
-        const char ending = content_[pos_++];
-        if (ending == '\r' && pos_ < content_.size() && content_[pos_] == '\n') {
-            ++pos_;
-        }
-        if (ending != ',') {
+    field.endsLine = pos == content.size() || content[pos] != ',';
+    if (!field.endsLine) {
+        ++pos;
+        ++place_;
+    } else {
+        if (pos < content.size()) {
+            const bool crLf =
+                content[pos] == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n';
+            pos += crLf ? 2 : 1;
             ++line_;
         }
-    }
-    field.next = pos_;
-    if (field.endsLine) {
         place_ = 0;
         firstLine_ = line_;
-    } else {
-        ++place_;
     }
+    pos_ = pos;
+    field.next = pos;
     if (gathering_) {
         ++record_.fields;
         // Most fields stand on their record's own line, with no quote at

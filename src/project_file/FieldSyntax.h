@@ -13,14 +13,20 @@ inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-inline std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
+// `text` without the blanks at its end, for a text whose first character
+// is known to be no blank.
+inline std::string_view TrimEndBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.back())) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+inline std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return TrimEndBlanks(text);
 }
 
 // Where the field from `pos` ends: at the next comma or line end, else at the

@@ -372,8 +372,9 @@ private:
                    (ranOn ? ReadDamage::TextRunsOver(over) : "");
         }
         if (what.empty()) {
-            applied_.Add(number, marker.line, content_.substr(read.begin, read.end - read.begin),
-                         read, skipped_);
+            applied_.Add(number, marker.line,
+                         content_.substr(marker.begin, read.begin - marker.begin),
+                         content_.substr(read.begin, read.end - read.begin), read, skipped_);
         } else {
             const auto named = [&] {
                 return RecordNames::Named(what, marker.line, section,
