@@ -203,9 +203,11 @@ std::string_view FieldReader::ReadText(std::string& converted) {
 }
 
 int FieldReader::LineEnds(std::string_view text) {
-    // Texts seldom hold line ends; two searches find none quicker than a
-    // look at each character.
-    if (text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos) {
+    // Texts seldom hold line ends. Two searches find none quicker than a
+    // look at each character, but for the few characters of most texts.
+    constexpr size_t ShortText = 16;
+    if (text.size() > ShortText && text.find('\n') == std::string_view::npos &&
+        text.find('\r') == std::string_view::npos) {
         return 0;
     }
     int ends = 0;
@@ -218,15 +220,17 @@ int FieldReader::LineEnds(std::string_view text) {
 }
 
 int FieldReader::ReadInteger() {
-    const std::string_view text = NextField().value;
+    const FileField& field = NextField();
     // Digits are the same characters in either encoding: only a field too
     // long for the file is taken as a text, to be refused as one.
-    if (text.size() > FieldLimit::MaxLength) {
+    if (field.value.size() > FieldLimit::MaxLength) {
         std::string converted;
-        TextOf(text, converted);
+        TextOf(field.value, converted);
     }
     int value = 0;
-    const std::errc error = ParseInteger(TrimBlanks(text), value);
+    // A field without quotes stands without its blanks already.
+    const std::errc error =
+        ParseInteger(field.quoted ? TrimBlanks(field.value) : field.value, value);
     if (error == std::errc::invalid_argument) {
         Throw(ErrorNumber::TypeMismatch, ReadDamage::Kind::TypeMismatch);
     }
