@@ -31,6 +31,12 @@ bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// The characters of `content` from `begin` up to `end`, both within it:
+// without the checks of substr, which cost a field more than its reading.
+std::string_view Between(std::string_view content, size_t begin, size_t end) {
+    return {content.data() + begin, end - begin};
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -84,18 +90,18 @@ const FileField& FieldReader::NextField() {
         const bool closed = close < content.size() && content[close] == '"';
         // An unclosed text runs over every line left, or to its line's end.
         unclosed = !closed && quotes_ == Quotes::RunOn;
-        field.value = content.substr(pos + 1, close - pos - 1);
+        field.value = Between(content, pos + 1, close);
         // A line end inside a field stands within its quotes; one after it
         // ends the field.
         line_ += LineEnds(field.value);
         pos = closed ? close + 1 : close;
         const size_t end = FieldEnd(content, pos);
-        field.tail = TrimBlanks(content.substr(pos, end - pos));
+        field.tail = TrimBlanks(Between(content, pos, end));
         pos = end;
     } else {
         // The blanks before it are passed already.
         const size_t end = FieldEnd(content, pos);
-        field.value = TrimEndBlanks(content.substr(pos, end - pos));
+        field.value = TrimEndBlanks(Between(content, pos, end));
         field.tail = {};
         pos = end;
     }
