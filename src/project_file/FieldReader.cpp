@@ -37,21 +37,6 @@ std::string_view Between(std::string_view content, size_t begin, size_t end) {
     return {content.data() + begin, end - begin};
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// An optional '-', then decimal digits and nothing else, of any length.
-std::errc ParseAnyInteger(std::string_view digits, int& value) {
-    const size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
-    if (digits.size() == start ||
-        !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(start), digits.end(), IsDigit)) {
-        return std::errc::invalid_argument;
-    }
-    // Digits only: the conversion takes them all or overflows.
-    return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
-}
-
 } // namespace
 
 void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
@@ -256,19 +241,12 @@ int FieldReader::ReadInteger() {
     return value;
 }
 
-std::errc FieldReader::ParseInteger(std::string_view digits, int& value) {
-    // Nine digits cannot overflow: a file's integers are such, summed here
-    // without the general conversion's cost.
-    if (!digits.empty() && digits.size() <= 9) {
-        int sum = 0;
-        for (const char c : digits) {
-            if (!IsDigit(c)) {
-                return ParseAnyInteger(digits, value);
-            }
-            sum = sum * 10 + (c - '0');
-        }
-        value = sum;
-        return std::errc();
+std::errc FieldReader::ParseAnyInteger(std::string_view digits, int& value) {
+    const size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
+    if (digits.size() == start || !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(start),
+                                               digits.end(), FieldSyntax::IsDigit)) {
+        return std::errc::invalid_argument;
     }
-    return ParseAnyInteger(digits, value);
+    // Digits only: the conversion takes them all or overflows.
+    return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
 }

@@ -13,6 +13,11 @@ inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The digits a file's integers are written in.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // `text` without the blanks at its end, for a text whose first character
 // is known to be no blank.
 inline std::string_view TrimEndBlanks(std::string_view text) {
