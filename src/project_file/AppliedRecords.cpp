@@ -52,10 +52,9 @@ private:
 };
 
 // Whether the characters from `begin` up to `fields`, the fields of a record
-// of section `number`, are its marker as a save writes it: in quotes, then a
-// comma, with nothing else around it.
-bool WrittenMarkerBefore(int number, const char* begin, std::string_view fields) {
-    const std::string_view marker = Section(number).marker;
+// whose section's marker is `marker`, are that marker as a save writes it: in
+// quotes, then a comma, with nothing else around it.
+bool WrittenMarkerBefore(std::string_view marker, const char* begin, std::string_view fields) {
     const size_t closing = marker.size() + 1;
     return fields.data() - begin == static_cast<std::ptrdiff_t>(closing + 2) && begin[0] == '"' &&
            begin[closing] == '"' && begin[closing + 1] == ',' &&
@@ -179,9 +178,15 @@ bool AppliedRecords::SavedAsOneStretch(std::string_view saved) const {
         return false;
     }
     const char* end = firstMarker_;
+    // Records of one section come in long runs: its marker is looked up once a run.
+    int number = 0;
+    std::string_view marker;
     for (const Applied& applied : records_) {
-        if (!WrittenMarkerBefore(applied.number, end, applied.fields) ||
-            !EndsWithCrLf(applied.fields)) {
+        if (applied.number != number) {
+            number = applied.number;
+            marker = Section(number).marker;
+        }
+        if (!WrittenMarkerBefore(marker, end, applied.fields) || !EndsWithCrLf(applied.fields)) {
             return false;
         }
         end = applied.fields.data() + applied.fields.size();

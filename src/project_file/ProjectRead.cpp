@@ -333,7 +333,6 @@ private:
     // The record of section `number` whose marker is `marker`; the marker of
     // a registered section's record glued to its last field, if any.
     std::optional<FileField> ReadRecord(int number, const FileField& marker) {
-        const SectionFormat& section = Section(number);
         in_.StartRecord();
         std::optional<AppError> fault;
         try {
@@ -359,7 +358,8 @@ private:
         const bool endRecordTaken = taken.endRecord || over.endRecord || joined;
         endRecordMet_ = endRecordMet_ || endRecordTaken;
 
-        const std::string faultText = fault ? FaultText(*fault, read, section) : std::string();
+        const std::string faultText =
+            fault ? FaultText(*fault, read, Section(number)) : std::string();
         std::string what;
         if (taken) {
             what = ReadDamage::RunsOn(taken, faultText);
@@ -382,6 +382,7 @@ private:
                          content_.substr(marker.begin, read.begin - marker.begin),
                          content_.substr(read.begin, read.end - read.begin), read, skipped_);
         } else {
+            const SectionFormat& section = Section(number);
             const auto named = [&] {
                 return RecordNames::Named(what, marker.line, section,
                                           marker.endsLine ? "" : content_.substr(marker.next));
