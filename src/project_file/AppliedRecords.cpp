@@ -51,20 +51,41 @@ private:
     std::unordered_map<uint64_t, IntegerPlace> choices_;
 };
 
+// Whether the characters from `begin` up to `fields`, the fields of a record
+// whose section's marker is `marker`, are that marker as a save writes it: in
+// quotes, then a comma, with nothing else around it.
+bool WrittenMarkerBefore(std::string_view marker, const char* begin, std::string_view fields) {
+    const size_t closing = marker.size() + 1;
+    return fields.data() - begin == static_cast<std::ptrdiff_t>(closing + 2) && begin[0] == '"' &&
+           begin[closing] == '"' && begin[closing + 1] == ',' &&
+           std::string_view(begin + 1, marker.size()) == marker;
+}
+
+// Whether `text` ends with a line end as a save writes it, CR LF.
+bool EndsWithCrLf(std::string_view text) {
+    return text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
+}
+
 // Whether the record of the marker and fields stands in `saved` at `pos`.
 bool RecordAt(std::string_view saved, size_t pos, std::string_view marker,
               std::string_view fields) {
-    const std::string_view at = saved.substr(pos);
     const size_t markerEnd = marker.size() + 1;
-    return at.size() >= markerEnd + 2 + fields.size() && at.front() == '"' &&
-           at.substr(1, marker.size()) == marker && at.substr(markerEnd, 2) == "\"," &&
-           at.substr(markerEnd + 2, fields.size()) == fields;
+    if (pos > saved.size() || saved.size() - pos < markerEnd + 2 + fields.size()) {
+        return false;
+    }
+    const char* at = saved.data() + pos;
+    return at[0] == '"' && at[markerEnd] == '"' && at[markerEnd + 1] == ',' &&
+           std::string_view(at + 1, marker.size()) == marker &&
+           std::string_view(at + markerEnd + 2, fields.size()) == fields;
 }
 
 } // namespace
 
-void AppliedRecords::Add(int number, int line, std::string_view fields, const RecordRead& read,
-                         SkippedRecords& skipped) {
+void AppliedRecords::Add(int number, int line, std::string_view marker, std::string_view fields,
+                         const RecordRead& read, SkippedRecords& skipped) {
+    if (records_.empty()) {
+        firstMarker_ = marker.data();
+    }
     const auto index = static_cast<uint32_t>(records_.size());
     const IntegerPlace place = PlaceOf(read);
     records_.push_back({fields, line, read.integers, static_cast<uint32_t>(read.fields),
@@ -122,32 +143,64 @@ AppliedRecords::Item& AppliedRecords::ItemOf(int number, int item) {
     return *lastItem_;
 }
 
+size_t AppliedRecords::Find(std::string_view saved, size_t pos, const Applied& applied) {
+    const std::string_view marker = Section(applied.number).marker;
+    while (!RecordAt(saved, pos, marker, applied.fields)) {
+        const size_t lineEnd = saved.find("\r\n", pos);
+        if (lineEnd == std::string_view::npos) {
+            return lineEnd;
+        }
+        pos = lineEnd + 2;
+    }
+    return pos;
+}
+
 bool AppliedRecords::SavedAsRead(std::string_view saved) const {
     size_t pos = 0;
     for (const Applied& applied : records_) {
         if (applied.replaced) {
             continue;
         }
-        if (!applied.fields.ends_with("\r\n")) {
+        if (!EndsWithCrLf(applied.fields)) {
             return false;
         }
-        const std::string_view marker = Section(applied.number).marker;
-        while (!RecordAt(saved, pos, marker, applied.fields)) {
-            const size_t lineEnd = saved.find("\r\n", pos);
-            if (lineEnd == std::string_view::npos) {
-                return false;
-            }
-            pos = lineEnd + 2;
+        pos = Find(saved, pos, applied);
+        if (pos == std::string_view::npos) {
+            return false;
         }
-        pos += marker.size() + 3 + applied.fields.size();
+        pos += Section(applied.number).marker.size() + 3 + applied.fields.size();
     }
     return true;
+}
+
+bool AppliedRecords::SavedAsOneStretch(std::string_view saved) const {
+    if (records_.empty()) {
+        return false;
+    }
+    const char* end = firstMarker_;
+    // Records of one section come in long runs: its marker is looked up once a run.
+    int number = 0;
+    std::string_view marker;
+    for (const Applied& applied : records_) {
+        if (applied.number != number) {
+            number = applied.number;
+            marker = Section(number).marker;
+        }
+        if (!WrittenMarkerBefore(marker, end, applied.fields) || !EndsWithCrLf(applied.fields)) {
+            return false;
+        }
+        end = applied.fields.data() + applied.fields.size();
+    }
+    // A record replaced later stands there too, as it stood in the file.
+    const size_t first = Find(saved, 0, records_.front());
+    return first != std::string_view::npos &&
+           saved.substr(first).starts_with(std::string_view(firstMarker_, end - firstMarker_));
 }
 
 void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skipped) const {
     // A file that this program wrote gives every record back as it stands,
     // and needs no record by record look.
-    if (SavedAsRead(saved)) {
+    if (SavedAsOneStretch(saved) || SavedAsRead(saved)) {
         return;
     }
     const WrittenRecords written(saved);

@@ -19,13 +19,14 @@ namespace ProjectFileFormat {
 // content must outlive it.
 class AppliedRecords {
 public:
-    // Takes the record of section `number` whose marker stands on `line`,
-    // whose fields after the marker are `fields` and which its section read
-    // as `read` says, as applied. A record that sets again a place that an
-    // earlier one set to another value is added to `skipped`: the earlier
-    // value is lost.
-    void Add(int number, int line, std::string_view fields, const RecordRead& read,
-             SkippedRecords& skipped);
+    // Takes the record of section `number` whose marker stands on `line` as
+    // `marker` (the section's marker as the file holds it, from its opening
+    // quote or first character up to the record's first field), whose fields
+    // after the marker are `fields` and which its section read as `read`
+    // says, as applied. A record that sets again a place that an earlier one
+    // set to another value is added to `skipped`: the earlier value is lost.
+    void Add(int number, int line, std::string_view marker, std::string_view fields,
+             const RecordRead& read, SkippedRecords& skipped);
 
     // Adds to `skipped`, in file order, every record applied that `saved` (the
     // project as a save writes it after the read) does not give back, where it
@@ -70,9 +71,18 @@ private:
     // Whether `saved` holds each record that stands applied, in file order,
     // character for character, as a file that this program wrote does.
     bool SavedAsRead(std::string_view saved) const;
+    // The same, found at once for a file whose records all stand as a save
+    // writes them, one right after another: `saved` holds them so from where
+    // it holds the first.
+    bool SavedAsOneStretch(std::string_view saved) const;
+    // Where `saved` holds `applied` as a save writes it, on the line that
+    // begins at `pos` or on a later one; npos for nowhere.
+    static size_t Find(std::string_view saved, size_t pos, const Applied& applied);
 
     // Every record applied, in file order.
     std::vector<Applied> records_;
+    // Where the first record's marker stands in the file.
+    const char* firstMarker_ = nullptr;
     // By section and item, the last one met apart.
     std::unordered_map<uint64_t, Item> items_;
     uint64_t lastItemKey_ = 0;

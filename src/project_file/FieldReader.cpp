@@ -17,6 +17,7 @@ namespace {
 using FieldSyntax::FieldEnd;
 using FieldSyntax::IsBlank;
 using FieldSyntax::TrimBlanks;
+using FieldSyntax::TrimEndBlanks;
 
 [[noreturn]] void Throw(long number, ReadDamage::Kind kind) {
     throw AppError(number, std::string(ReadDamage::Wording(kind)));
@@ -28,6 +29,12 @@ using FieldSyntax::TrimBlanks;
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
+}
+
+// The characters of `content` from `begin` up to `end`, both within it:
+// without the checks of substr, which cost a field more than its reading.
+std::string_view Between(std::string_view content, size_t begin, size_t end) {
+    return {content.data() + begin, end - begin};
 }
 
 } // namespace
@@ -43,63 +50,71 @@ const FileField& FieldReader::NextField() {
     if (AtEnd()) {
         ThrowPastEnd();
     }
-    FileField& field = field_;
-    field = FileField{};
-    while (pos_ < content_.size() && IsBlank(content_[pos_])) {
-        ++pos_;
+    const std::string_view content = content_;
+    size_t pos = pos_;
+    while (pos < content.size() && IsBlank(content[pos])) {
+        ++pos;
     }
-    field.begin = pos_;
+    // Each of the field's members is set here, over the field read before.
+    FileField& field = field_;
+    field.begin = pos;
     field.line = line_;
     field.firstLine = firstLine_;
     field.place = place_;
+    field.quoted = pos < content.size() && content[pos] == '"';
     bool unclosed = false;
-    if (pos_ < content_.size() && content_[pos_] == '"') {
-        field.quoted = true;
-        size_t close = pos_ + 1;
+    if (field.quoted) {
+        size_t close = pos + 1;
         if (quotes_ == Quotes::RunOn) {
-            close = std::min(content_.find('"', close), content_.size());
+            close = std::min(content.find('"', close), content.size());
         } else {
-            while (close < content_.size() && content_[close] != '"' &&
-                   !IsLineEnd(content_[close])) {
+            while (close < content.size() && content[close] != '"' && !IsLineEnd(content[close])) {
                 ++close;
             }
         }
-        const bool closed = close < content_.size() && content_[close] == '"';
+        const bool closed = close < content.size() && content[close] == '"';
         // An unclosed text runs over every line left, or to its line's end.
         unclosed = !closed && quotes_ == Quotes::RunOn;
-        field.value = content_.substr(pos_ + 1, close - pos_ - 1);
+        field.value = Between(content, pos + 1, close);
         // A line end inside a field stands within its quotes; one after it
         // ends the field.
         line_ += LineEnds(field.value);
-        pos_ = closed ? close + 1 : close;
-        const size_t end = FieldEnd(content_, pos_);
-        field.tail = TrimBlanks(content_.substr(pos_, end - pos_));
-        pos_ = end;
+        pos = closed ? close + 1 : close;
+        const size_t end = FieldEnd(content, pos);
+        field.tail = TrimBlanks(Between(content, pos, end));
+        pos = end;
     } else {
-        const size_t end = FieldEnd(content_, pos_);
-        field.value = TrimBlanks(content_.substr(pos_, end - pos_));
-        pos_ = end;
+        // The blanks before it are passed already.
+        const size_t end = FieldEnd(content, pos);
+        field.value = TrimEndBlanks(Between(content, pos, end));
+        field.tail = {};
+        pos = end;
     }
     field.lastLine = line_;
-    field.endsLine = pos_ == content_.size() || content_[pos_] != ',';
-    if (pos_ < content_.size()) {
-        const char ending = content_[pos_++];
-        if (ending == '\r' && pos_ < content_.size() && content_[pos_] == '\n') {
-            ++pos_;
-        }
-        if (ending != ',') {
+    field.endsLine = pos == content.size() || content[pos] != ',';
+    if (!field.endsLine) {
+        ++pos;
+        ++place_;
+    } else {
+        if (pos < content.size()) {
+            const bool crLf =
+                content[pos] == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n';
+            pos += crLf ? 2 : 1;
             ++line_;
         }
-    }
-    field.next = pos_;
-    if (field.endsLine) {
         place_ = 0;
         firstLine_ = line_;
-    } else {
-        ++place_;
     }
+    pos_ = pos;
+    field.next = pos;
     if (gathering_) {
-        Gather(field);
+        ++record_.fields;
+        // Most fields stand on their record's own line, with no quote at
+        // their end and nothing after one: they tell no more.
+        if (field.place == 0 || record_.firstTakenLine != 0 || !field.tail.empty() ||
+            field.GluedPart().ends_with('"')) {
+            Gather(field);
+        }
     }
     if (unclosed) {
         ThrowPastEnd();
@@ -116,14 +131,16 @@ void FieldReader::StartRecord() {
 
 const RecordRead& FieldReader::FinishRecord() {
     gathering_ = false;
+    // The field read last is still the reader's own: taken once, here.
+    if (record_.fields > 0) {
+        record_.end = field_.next;
+        record_.last = field_;
+    }
     return record_;
 }
 
 void FieldReader::Gather(const FileField& field) {
     RecordRead& record = record_;
-    ++record.fields;
-    record.end = field.next;
-    record.last = field;
     if (field.place == 0) {
         if (record.firstTakenLine == 0) {
             record.firstTakenLine = field.line;
@@ -135,8 +152,7 @@ void FieldReader::Gather(const FileField& field) {
         record.takenEndRecord = record.takenEndRecord || ProjectFileFormat::HoldsEndRecord(field);
     }
     // Only a field with a quote at its end can have a marker glued there.
-    const std::string_view end = field.quoted ? field.tail : field.value;
-    const int glued = !end.empty() && end.back() == '"' ? ProjectFileFormat::GluedMarker(field) : 0;
+    const int glued = field.GluedPart().ends_with('"') ? ProjectFileFormat::GluedMarker(field) : 0;
     if (glued != 0 && record.gluedSection == 0) {
         record.glued = field;
         record.gluedSection = glued;
@@ -178,9 +194,11 @@ std::string_view FieldReader::ReadText(std::string& converted) {
 }
 
 int FieldReader::LineEnds(std::string_view text) {
-    // Texts seldom hold line ends; two searches find none quicker than a
-    // look at each character.
-    if (text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos) {
+    // Texts seldom hold line ends. Two searches find none quicker than a
+    // look at each character, but for the few characters of most texts.
+    constexpr size_t ShortText = 16;
+    if (text.size() > ShortText && text.find('\n') == std::string_view::npos &&
+        text.find('\r') == std::string_view::npos) {
         return 0;
     }
     int ends = 0;
@@ -193,15 +211,17 @@ int FieldReader::LineEnds(std::string_view text) {
 }
 
 int FieldReader::ReadInteger() {
-    std::string_view text = NextField().value;
+    const FileField& field = NextField();
     // Digits are the same characters in either encoding: only a field too
     // long for the file is taken as a text, to be refused as one.
-    std::string converted;
-    if (text.size() > FieldLimit::MaxLength) {
-        text = TextOf(text, converted);
+    if (field.value.size() > FieldLimit::MaxLength) {
+        std::string converted;
+        TextOf(field.value, converted);
     }
     int value = 0;
-    const std::errc error = ParseInteger(TrimBlanks(text), value);
+    // A field without quotes stands without its blanks already.
+    const std::errc error =
+        ParseInteger(field.quoted ? TrimBlanks(field.value) : field.value, value);
     if (error == std::errc::invalid_argument) {
         Throw(ErrorNumber::TypeMismatch, ReadDamage::Kind::TypeMismatch);
     }
@@ -221,11 +241,10 @@ int FieldReader::ReadInteger() {
     return value;
 }
 
-std::errc FieldReader::ParseInteger(std::string_view digits, int& value) {
+std::errc FieldReader::ParseAnyInteger(std::string_view digits, int& value) {
     const size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (digits.size() == start ||
-        !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(start), digits.end(), digit)) {
+    if (digits.size() == start || !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(start),
+                                               digits.end(), FieldSyntax::IsDigit)) {
         return std::errc::invalid_argument;
     }
     // Digits only: the conversion takes them all or overflows.

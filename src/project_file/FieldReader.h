@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project_file/FieldSyntax.h"
 #include "project_file/FileField.h"
 
 #include <cstddef>
@@ -141,9 +142,27 @@ public:
     // optional '-', then decimal digits and nothing else, into `value`.
     // std::errc::invalid_argument for anything else, and
     // std::errc::result_out_of_range past 32 bits.
-    static std::errc ParseInteger(std::string_view digits, int& value);
+    // Here, to be taken into each read of an integer.
+    static std::errc ParseInteger(std::string_view digits, int& value) {
+        // Nine digits cannot overflow: a file's integers are such, summed
+        // here without the general conversion's cost.
+        if (!digits.empty() && digits.size() <= 9) {
+            int sum = 0;
+            for (const char c : digits) {
+                if (!FieldSyntax::IsDigit(c)) {
+                    return ParseAnyInteger(digits, value);
+                }
+                sum = sum * 10 + (c - '0');
+            }
+            value = sum;
+            return std::errc();
+        }
+        return ParseAnyInteger(digits, value);
+    }
 
 private:
+    // ParseInteger for any field: with a sign, or longer than nine digits.
+    static std::errc ParseAnyInteger(std::string_view digits, int& value);
     void Gather(const FileField& field);
 
     std::string_view content_;

@@ -13,14 +13,25 @@ inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-inline std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
+// The digits a file's integers are written in.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// `text` without the blanks at its end, for a text whose first character
+// is known to be no blank.
+inline std::string_view TrimEndBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.back())) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+inline std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return TrimEndBlanks(text);
 }
 
 // Where the field from `pos` ends: at the next comma or line end, else at the

@@ -27,6 +27,9 @@ struct FileField {
     // Its text ran on over a line end to a quote further on, after which
     // something stood: its closing quote was missing.
     bool RanOn() const { return !tail.empty() && lastLine > line; }
+    // What of it can hold a marker glued to its end: what stood after its
+    // closing quote, or its value when it has no quotes.
+    std::string_view GluedPart() const { return quoted ? tail : value; }
     // It holds nothing: no character but blanks, none after its closing quote.
     bool Blank() const { return FieldSyntax::TrimBlanks(value).empty() && tail.empty(); }
 };

@@ -25,12 +25,6 @@ std::pair<size_t, int> QuotedMarkerAtEnd(std::string_view text) {
     return {opening, SectionNumber(text.substr(opening + 1, text.size() - opening - 2))};
 }
 
-// What of `field` can hold a glued marker: what stood after its closing
-// quote, or the value of a field without quotes.
-std::string_view GluedPart(const FileField& field) {
-    return field.quoted ? field.tail : field.value;
-}
-
 bool EndsInQuotedEndRecord(std::string_view text) {
     if (text.size() < QuotedEndRecordSize || text.back() != '"') {
         return false;
@@ -84,12 +78,12 @@ std::string_view WithoutGluedEndRecord(const FileField& field) {
 }
 
 int GluedMarker(const FileField& field) {
-    return QuotedMarkerAtEnd(GluedPart(field)).second;
+    return QuotedMarkerAtEnd(field.GluedPart()).second;
 }
 
 FileField WithoutGluedMarker(const FileField& field) {
     FileField own = field;
-    const std::string_view glued = GluedPart(field);
+    const std::string_view glued = field.GluedPart();
     const std::string_view kept =
         Tools::TrimBlanks(glued.substr(0, QuotedMarkerAtEnd(glued).first));
     (field.quoted ? own.tail : own.value) = kept;
@@ -98,7 +92,7 @@ FileField WithoutGluedMarker(const FileField& field) {
 
 FileField GluedMarkerField(const FileField& field) {
     FileField marker = field;
-    const std::string_view glued = GluedPart(field);
+    const std::string_view glued = field.GluedPart();
     const size_t opening = QuotedMarkerAtEnd(glued).first;
     marker.value = glued.substr(opening + 1, glued.size() - opening - 2);
     marker.tail = {};

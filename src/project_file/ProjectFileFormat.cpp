@@ -4,6 +4,8 @@
 #include "project_file/RecordWriter.h"
 #include "project_file/Tools.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace ProjectFileFormat {
@@ -28,6 +30,33 @@ constexpr std::array<SectionFormat, NumSections> Sections = {{
     {Markers::Hec14RipRapInfo, EndRead},
 }};
 
+// The sections whose markers are `length` characters long, as bits (bit 0
+// for section 1): a field is held against those alone, as a marker is looked
+// up for every record of a file.
+constexpr std::array<uint16_t, 32> SectionsByLength = [] {
+    std::array<uint16_t, 32> sections{};
+    for (size_t i = 0; i < Sections.size(); ++i) {
+        sections.at(Sections[i].marker.size()) |= static_cast<uint16_t>(1U << i);
+    }
+    return sections;
+}();
+
+// The first of the sections in `candidates` (as SectionsByLength holds them)
+// whose marker `same` holds to be `field`; 0 for none.
+template <class Same> int FirstSection(unsigned candidates, std::string_view field, Same same) {
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int i = std::countr_zero(candidates);
+        if (same(field, Sections[static_cast<size_t>(i)].marker)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+unsigned SectionsOfLength(size_t length) {
+    return length < SectionsByLength.size() ? SectionsByLength[length] : 0;
+}
+
 void CheckNumber(int number) {
     if (number < 1 || number > NumSections) {
         throw AppError(ErrorNumber::SubscriptOutOfRange,
@@ -43,21 +72,15 @@ const SectionFormat& Section(int number) {
 }
 
 int SectionNumber(std::string_view field) {
-    for (size_t i = 0; i < Sections.size(); ++i) {
-        if (Sections[i].marker == field) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
+    return FirstSection(SectionsOfLength(field.size()), field,
+                        [](std::string_view text, std::string_view marker) {
+                            // Markers of one length differ in their first character.
+                            return text.front() == marker.front() && text == marker;
+                        });
 }
 
 int SectionNumberIgnoringCase(std::string_view field) {
-    for (size_t i = 0; i < Sections.size(); ++i) {
-        if (Tools::EqualIgnoringCase(field, Sections[i].marker)) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
+    return FirstSection(SectionsOfLength(field.size()), field, Tools::EqualIgnoringCase);
 }
 
 void SectionTable::Register(int number, Handlers handlers) {

@@ -92,14 +92,9 @@ public:
             line_.told = line_.told || stray.line == line_.line;
         }
         while (!in_.AtEnd()) {
-            const int line = in_.Line();
-            FileField field;
-            try {
-                field = in_.NextField();
-            } catch (const AppError& error) {
-                // A quote left open outside any record runs to the end of the file.
-                throw AppError(error.number, error.description + ReadDamage::OnLine(line));
-            }
+            // The reader's own field, which each step below copies before it
+            // reads on, if it does.
+            const FileField& field = NextField();
             const int number = FindSection(sections_, field);
             if (field.firstLine != line_.line) {
                 StartLine(field, number);
@@ -119,6 +114,17 @@ public:
     }
 
 private:
+    // The next field outside any record.
+    const FileField& NextField() {
+        const int line = in_.Line();
+        try {
+            return in_.NextField();
+        } catch (const AppError& error) {
+            // A quote left open outside any record runs to the end of the file.
+            throw AppError(error.number, error.description + ReadDamage::OnLine(line));
+        }
+    }
+
     // A line of fields: what it holds, known by its first field, and whether
     // a message names it already, so that the rest of it is no second loss.
     struct LineAccount {
@@ -298,13 +304,13 @@ private:
 
     // The record of section `number` whose marker is `marker`, then each
     // record whose marker stands glued to the last field of the one before:
-    // its fields follow that field, as a record's follow its marker.
-    void ReadRecords(int number, const FileField& marker) {
-        std::optional<FileField> next = marker;
+    // its fields follow that field, as a record's follow its marker. The
+    // marker is a copy: the reader's own field changes as the record is read.
+    void ReadRecords(int number, const FileField marker) {
+        std::optional<FileField> next = ReadRecord(number, marker);
         while (next) {
             const FileField glued = *next;
-            next = ReadRecord(number, glued);
-            number = next ? SectionNumber(next->value) : 0;
+            next = ReadRecord(SectionNumber(glued.value), glued);
         }
     }
 
@@ -327,7 +333,6 @@ private:
     // The record of section `number` whose marker is `marker`; the marker of
     // a registered section's record glued to its last field, if any.
     std::optional<FileField> ReadRecord(int number, const FileField& marker) {
-        const SectionFormat& section = Section(number);
         in_.StartRecord();
         std::optional<AppError> fault;
         try {
@@ -335,7 +340,7 @@ private:
         } catch (const AppError& error) {
             fault = error;
         }
-        const RecordRead read = in_.FinishRecord();
+        const RecordRead& read = in_.FinishRecord();
         // A record glued to the last field read: what follows is its.
         const bool gluedAfter = read.gluedSection != 0 && read.glued.next == read.end &&
                                 sections_.Find(read.gluedSection);
@@ -353,7 +358,8 @@ private:
         const bool endRecordTaken = taken.endRecord || over.endRecord || joined;
         endRecordMet_ = endRecordMet_ || endRecordTaken;
 
-        const std::string faultText = fault ? FaultText(*fault, read, section) : "";
+        const std::string faultText =
+            fault ? FaultText(*fault, read, Section(number)) : std::string();
         std::string what;
         if (taken) {
             what = ReadDamage::RunsOn(taken, faultText);
@@ -372,9 +378,11 @@ private:
                    (ranOn ? ReadDamage::TextRunsOver(over) : "");
         }
         if (what.empty()) {
-            applied_.Add(number, marker.line, content_.substr(read.begin, read.end - read.begin),
-                         read, skipped_);
+            applied_.Add(number, marker.line,
+                         content_.substr(marker.begin, read.begin - marker.begin),
+                         content_.substr(read.begin, read.end - read.begin), read, skipped_);
         } else {
+            const SectionFormat& section = Section(number);
             const auto named = [&] {
                 return RecordNames::Named(what, marker.line, section,
                                           marker.endsLine ? "" : content_.substr(marker.next));

@@ -246,23 +246,25 @@ public:
 
     void Text(const Place& place, std::string& text, TextForm form = TextForm::Stored,
               Presence = Presence::Always) {
-        if (!Takes(place, [&] { texts_[0] = in_.ReadText(); })) {
+        if (!Takes(place, [&] { text_ = in_.ReadText(); })) {
             return;
         }
-        text = AsRead(std::move(texts_[0]), form);
+        text = AsRead(std::move(text_), form);
     }
+    // A place of texts holds no index, so a record of its item is taken as
+    // it is read: they are not kept for a later place.
     template <class... More> void Texts(const Place& place, std::string& first, More&... more) {
-        static_assert(sizeof...(More) < MaxTexts);
+        std::array<std::string, sizeof...(More) + 1> texts;
         if (!Takes(place, [&] {
-                for (size_t i = 0; i <= sizeof...(More); ++i) {
-                    texts_[i] = in_.ReadText();
+                for (std::string& text : texts) {
+                    text = in_.ReadText();
                 }
             })) {
             return;
         }
         size_t i = 0;
-        first = std::move(texts_[i++]);
-        ((more = std::move(texts_[i++])), ...);
+        first = std::move(texts[i++]);
+        ((more = std::move(texts[i++])), ...);
     }
     void Choice(const Place& place, int& value, const Choices& choices,
                 Presence = Presence::Always) {
@@ -297,7 +299,7 @@ public:
     // same, and is then skipped.
     template <class Named, class... Integers>
     void Selection(const Place& place, const Named& named, Integers&... values) {
-        static_assert(sizeof...(Integers) <= MaxTexts);
+        static_assert(sizeof...(Integers) <= MaxIntegers);
         if (!Takes(place, [&] {
                 for (size_t i = 0; i < sizeof...(Integers); ++i) {
                     integers_[i] = in_.ReadInteger();
@@ -385,7 +387,7 @@ public:
     }
 
 private:
-    static constexpr size_t MaxTexts = 4;
+    static constexpr size_t MaxIntegers = 4;
 
     static std::string AsRead(std::string text, TextForm form) {
         return form == TextForm::LeadingBlank ? " " + text : text;
@@ -470,8 +472,8 @@ private:
     bool taken_ = false;
     int index_ = Place::NoIndex;
     SkippedRecord::Kind outside_ = SkippedRecord::UnknownItem;
-    std::string texts_[MaxTexts];
-    int integers_[MaxTexts] = {};
+    std::string text_;
+    int integers_[MaxIntegers] = {};
 };
 
 // A section: its marker, its data and the one description of its records, as

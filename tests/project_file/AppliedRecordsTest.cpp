@@ -190,6 +190,9 @@ TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRe
     for (const Case& k : std::vector<Case>{
              {"saved as read", a + b + c, a + b + c, {}},
              {"saved with records of its own between", a + c, a + b + c, {}},
+             {"saved with a record of its own before them", b + c, a + b + c, {}},
+             {"saved with a record of its own among them", a + c, a + b + c + a + c, {}},
+             {"read with an empty line between", a + "\r\n" + b, a + b, {}},
              {"saved in another order", c + b + a, a + b + c, {}},
              {"saved but for the last", a + b + c, a + b, {6}},
              {"saved but for the first", a + b + c, b + c, {4}},

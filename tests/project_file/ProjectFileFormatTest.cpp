@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,35 @@ TEST(ProjectFileRead, GoldenFileRoundTripsWithEscapedQuotes) {
         "F-1234", "",           "Orlen",      "Route 9, ''Mill'' crossing",
         "",       "Sta. 12+50", "Mill Creek", "J. Doe"};
     EXPECT_EQ(project.texts, expected);
+}
+
+TEST(ProjectFileRead, EachMarkerNamesItsSectionAndNothingCloseToItDoes) {
+    for (int number = 1; number <= ProjectFileFormat::NumSections; ++number) {
+        const std::string marker(ProjectFileFormat::Section(number).marker);
+        std::string lower = marker;
+        for (char& c : lower) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        std::string lastChanged = marker;
+        lastChanged.back() = lastChanged.back() == 'X' ? 'Y' : 'X';
+        struct Case {
+            std::string field;
+            int inItsCase;
+            int inAnyCase;
+        };
+        for (const Case& c : std::vector<Case>{{marker, number, number},
+                                               {lower, 0, number},
+                                               {marker.substr(1), 0, 0},
+                                               {marker.substr(0, marker.size() - 1), 0, 0},
+                                               {marker + marker.back(), 0, 0},
+                                               {lastChanged, 0, 0}}) {
+            EXPECT_EQ(ProjectFileFormat::SectionNumber(c.field), c.inItsCase) << c.field;
+            EXPECT_EQ(ProjectFileFormat::SectionNumberIgnoringCase(c.field), c.inAnyCase)
+                << c.field;
+        }
+    }
+    EXPECT_EQ(ProjectFileFormat::SectionNumber(""), 0);
+    EXPECT_EQ(ProjectFileFormat::SectionNumberIgnoringCase(std::string(40, 'S')), 0);
 }
 
 TEST(ProjectFileRead, HeaderCheckFindsSignatureAndUnitsInAnyLetterCase) {

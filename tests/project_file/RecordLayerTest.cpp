@@ -222,6 +222,9 @@ TEST(FieldReader, ReadsIntegersStrictly) {
                                            {" 5 ", 5},
                                            {"\"3\"", 3},
                                            {"007", 7},
+                                           {"999999999", 999999999},
+                                           {"1000000000", 1000000000},
+                                           {"000000000000042", 42},
                                            {"2147483647", 2147483647},
                                            {"-2147483648", -2147483647 - 1}}) {
         FieldReader in(c.field);
@@ -232,6 +235,9 @@ TEST(FieldReader, ReadsIntegersStrictly) {
         std::string description;
     };
     for (const Bad& c : std::vector<Bad>{{"2147483648", "Overflow"},
+                                         {"9999999999", "Overflow"},
+                                         {"12345678x", "Type mismatch"},
+                                         {"1-2", "Type mismatch"},
                                          {"-99999999999", "Overflow"},
                                          {"1.5", "Type mismatch"},
                                          {"1e3", "Type mismatch"},
