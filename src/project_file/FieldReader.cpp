@@ -32,7 +32,8 @@ bool IsLineEnd(char c) {
 }
 
 // The characters of `content` from `begin` up to `end`, both within it:
-// without the checks of substr, which cost a field more than its reading.
+// without substr's checks, which count for much among the few instructions
+// that read a field.
 std::string_view Between(std::string_view content, size_t begin, size_t end) {
     return {content.data() + begin, end - begin};
 }

@@ -251,8 +251,9 @@ public:
         }
         text = AsRead(std::move(text_), form);
     }
-    // A place of texts holds no index, so a record of its item is taken as
-    // it is read: they are not kept for a later place.
+    // Texts are read where a record of their item is taken as it is read (a
+    // place without an index, in a section of more than one layout): they
+    // are not kept for a later place.
     template <class... More> void Texts(const Place& place, std::string& first, More&... more) {
         std::array<std::string, sizeof...(More) + 1> texts;
         if (!Takes(place, [&] {
