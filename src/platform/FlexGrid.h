@@ -93,9 +93,9 @@ public:
     // change notifications for cell contents (cellChanged and the model's
     // dataChanged) are held back; when the outermost guard ends,
     // ColumnWidthsChanged is signalled once if a width changed, and the grid
-    // is repainted once. Everything here reads and writes as ever meanwhile,
-    // and what the user types is notified as ever. Typical use: a BulkUpdate,
-    // SetRows(1), SetRows(n), the texts.
+    // is repainted once. Everything here reads and writes as ever meanwhile.
+    // One lasts within a call of the window's code, so no typing comes while
+    // it lasts. Typical use: a BulkUpdate, SetRows(1), SetRows(n), the texts.
     class BulkUpdate {
     public:
         explicit BulkUpdate(FlexGrid& grid);
