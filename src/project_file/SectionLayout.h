@@ -389,6 +389,7 @@ public:
 private:
     static constexpr size_t MaxIntegers = 4;
 
+    // Text, for a place that the record in hand may be at.
     void TextAt(const Place& place, std::string& text, TextForm form) {
         if (Takes(place, [&] { text_ = in_.ReadText(); })) {
             text = AsRead(std::move(text_), form);
@@ -399,13 +400,13 @@ private:
         return form == TextForm::LeadingBlank ? " " + text : text;
     }
 
-    // Whether the record in hand is the one at `place`; the first place of its
-    // item reads the record's fields, by `readValue` after its place.
     // The first test of `Takes`, apart so that it costs the places of other
     // items, which are most of a description's, no call.
     bool Considers(const Place& place) const {
         return !taken_ && (place.item == item_ || (!read_ && oneLayout_));
     }
+    // Whether the record in hand is the one at `place`; the first place of its
+    // item reads the record's fields, by `readValue` after its place.
     template <class ReadValue> bool Takes(const Place& place, ReadValue readValue) {
         if (!Considers(place)) {
             return false;
