@@ -57,17 +57,15 @@ unsigned SectionsOfLength(size_t length) {
     return length < SectionsByLength.size() ? SectionsByLength[length] : 0;
 }
 
-void CheckNumber(int number) {
-    if (number < 1 || number > NumSections) {
-        throw AppError(ErrorNumber::SubscriptOutOfRange,
-                       "No project file section " + std::to_string(number));
-    }
-}
-
 } // namespace
 
+void ThrowNoSuchSection(int number) {
+    throw AppError(ErrorNumber::SubscriptOutOfRange,
+                   "No project file section " + std::to_string(number));
+}
+
 const SectionFormat& Section(int number) {
-    CheckNumber(number);
+    CheckSectionNumber(number);
     return Sections[number - 1];
 }
 
@@ -84,14 +82,8 @@ int SectionNumberIgnoringCase(std::string_view field) {
 }
 
 void SectionTable::Register(int number, Handlers handlers) {
-    CheckNumber(number);
+    CheckSectionNumber(number);
     handlers_[number - 1] = std::move(handlers);
-}
-
-const SectionTable::Handlers* SectionTable::Find(int number) const {
-    CheckNumber(number);
-    const auto& handlers = handlers_[number - 1];
-    return handlers ? &*handlers : nullptr;
 }
 
 void SectionTable::Each(std::function<void()> Handlers::*step) const {

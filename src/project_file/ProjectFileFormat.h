@@ -63,6 +63,14 @@ struct SectionFormat {
     bool itemNumbers = true;
 };
 
+// Throws AppError for a number outside 1 to NumSections.
+[[noreturn]] void ThrowNoSuchSection(int number);
+inline void CheckSectionNumber(int number) {
+    if (number < 1 || number > NumSections) {
+        ThrowNoSuchSection(number);
+    }
+}
+
 // Sections 1 to NumSections.
 const SectionFormat& Section(int number);
 
@@ -90,7 +98,12 @@ public:
     };
 
     void Register(int number, Handlers handlers);
-    const Handlers* Find(int number) const;
+    // Here, as a read looks up the section of each record it meets.
+    const Handlers* Find(int number) const {
+        CheckSectionNumber(number);
+        const auto& handlers = handlers_[static_cast<size_t>(number - 1)];
+        return handlers ? &*handlers : nullptr;
+    }
 
     // Each section's takeCleared, beginRead, endRead or showRead.
     void TakeCleared() const;

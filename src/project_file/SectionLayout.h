@@ -246,10 +246,9 @@ public:
 
     void Text(const Place& place, std::string& text, TextForm form = TextForm::Stored,
               Presence = Presence::Always) {
-        if (!Takes(place, [&] { text_ = in_.ReadText(); })) {
-            return;
+        if (Considers(place)) {
+            TextAt(place, text, form);
         }
-        text = AsRead(std::move(text_), form);
     }
     // Texts are read where a record of their item is taken as it is read (a
     // place without an index, in a section of more than one layout): they
@@ -390,14 +389,26 @@ public:
 private:
     static constexpr size_t MaxIntegers = 4;
 
+    // Text, for a place that the record in hand may be at.
+    void TextAt(const Place& place, std::string& text, TextForm form) {
+        if (Takes(place, [&] { text_ = in_.ReadText(); })) {
+            text = AsRead(std::move(text_), form);
+        }
+    }
+
     static std::string AsRead(std::string text, TextForm form) {
         return form == TextForm::LeadingBlank ? " " + text : text;
     }
 
+    // The first test of `Takes`, apart so that it costs the places of other
+    // items, which are most of a description's, no call.
+    bool Considers(const Place& place) const {
+        return !taken_ && (place.item == item_ || (!read_ && oneLayout_));
+    }
     // Whether the record in hand is the one at `place`; the first place of its
     // item reads the record's fields, by `readValue` after its place.
     template <class ReadValue> bool Takes(const Place& place, ReadValue readValue) {
-        if (taken_ || (place.item != item_ && (read_ || !oneLayout_))) {
+        if (!Considers(place)) {
             return false;
         }
         if (!read_) {
