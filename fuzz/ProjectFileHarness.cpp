@@ -89,60 +89,32 @@ QDepthContents ClearedQDepth() {
     return contents;
 }
 
+// The section `number` of the table reads its records into `contents`.
+template <class Section>
+void ReadsInto(ProjectFileFormat::SectionTable& sections, int number,
+               typename Section::Contents& contents) {
+    sections.Register(number, {{}, [&contents](FieldReader& in) {
+                                   SectionLayout::ReadRecord<Section>(in, contents);
+                               }});
+}
+
 Outcome Read(std::string_view bytes) {
     Outcome outcome;
     ProjectFileFormat::SectionTable sections;
-    sections.Register(1, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<SiteIDSection>(in, outcome.site);
-                          }});
-    sections.Register(2, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<VoskRunoffChartSection>(
-                                  in, outcome.runoffChart);
-                          }});
-    sections.Register(3, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<USGSRunoffSection>(in,
-                                                                           outcome.usgsRegression);
-                          }});
-    sections.Register(4, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<USGSMavo1987Section>(in, outcome.mavo1987);
-                          }});
-    sections.Register(5, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<TWCrossSectionSection>(
-                                  in, outcome.crossSection);
-                          }});
-    sections.Register(6, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<TWRatingCurveSection>(in,
-                                                                              outcome.ratingCurve);
-                          }});
-    sections.Register(7, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<TWQDepthSection>(in, outcome.qDepth);
-                          }});
-    sections.Register(8, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<StandardDesignsSection>(
-                                  in, outcome.standardDesigns);
-                          }});
-    sections.Register(9, {{}, [&outcome](FieldReader& in) {
-                              SectionLayout::ReadRecord<TaperedInletSection>(in,
-                                                                             outcome.taperedInlet);
-                          }});
-    sections.Register(10, {{}, [&outcome](FieldReader& in) {
-                               SectionLayout::ReadRecord<DropInletSection>(in, outcome.dropInlet);
-                           }});
-    sections.Register(11, {{}, [&outcome](FieldReader& in) {
-                               SectionLayout::ReadRecord<GeneralDesignSection>(
-                                   in, outcome.generalDesign);
-                           }});
-    sections.Register(12, {{}, [&outcome](FieldReader& in) {
-                               SectionLayout::ReadRecord<ScourHoleSection>(in, outcome.scourHole);
-                           }});
-    sections.Register(13, {{}, [&outcome](FieldReader& in) {
-                               SectionLayout::ReadRecord<PlungeBasinSection>(in,
-                                                                             outcome.plungeBasin);
-                           }});
-    sections.Register(14, {{}, [&outcome](FieldReader& in) {
-                               SectionLayout::ReadRecord<RiprapBasinSection>(in,
-                                                                             outcome.riprapBasin);
-                           }});
+    ReadsInto<SiteIDSection>(sections, 1, outcome.site);
+    ReadsInto<VoskRunoffChartSection>(sections, 2, outcome.runoffChart);
+    ReadsInto<USGSRunoffSection>(sections, 3, outcome.usgsRegression);
+    ReadsInto<USGSMavo1987Section>(sections, 4, outcome.mavo1987);
+    ReadsInto<TWCrossSectionSection>(sections, 5, outcome.crossSection);
+    ReadsInto<TWRatingCurveSection>(sections, 6, outcome.ratingCurve);
+    ReadsInto<TWQDepthSection>(sections, 7, outcome.qDepth);
+    ReadsInto<StandardDesignsSection>(sections, 8, outcome.standardDesigns);
+    ReadsInto<TaperedInletSection>(sections, 9, outcome.taperedInlet);
+    ReadsInto<DropInletSection>(sections, 10, outcome.dropInlet);
+    ReadsInto<GeneralDesignSection>(sections, 11, outcome.generalDesign);
+    ReadsInto<ScourHoleSection>(sections, 12, outcome.scourHole);
+    ReadsInto<PlungeBasinSection>(sections, 13, outcome.plungeBasin);
+    ReadsInto<RiprapBasinSection>(sections, 14, outcome.riprapBasin);
     FieldReader in(bytes);
     try {
         if (ProjectFileFormat::CheckHeader(in) != ProjectFileFormat::HeaderCheck::ProjectFile) {

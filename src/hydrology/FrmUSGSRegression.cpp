@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
@@ -355,10 +356,7 @@ USGSRegressionContents FrmUSGSRegression::Contents() const {
     contents.orlenLobeArea = TxtWSChar[1]->text().toStdString();
     contents.totalDA = LblTotalDA->text().toStdString();
     static_assert(USGSRegressionContents::QColumn == ColQ);
-    for (int r = 1; r < GrdUSGSDesignQs->Rows(); ++r) {
-        contents.results.push_back({GrdUSGSDesignQs->TextMatrix(r, ColReturnPeriod).toStdString(),
-                                    GrdUSGSDesignQs->TextMatrix(r, ColQ).toStdString()});
-    }
+    contents.results = GridRows::Texts<decltype(contents.results)::value_type>(*GrdUSGSDesignQs);
     return contents;
 }
 

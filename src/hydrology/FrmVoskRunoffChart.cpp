@@ -7,6 +7,7 @@
 #include "hydrology/VoskRunoffChart.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
 #include "platform/Screen.h"
@@ -314,11 +315,7 @@ RunoffChartContents FrmVoskRunoffChart::Contents() const {
     contents.userLF = Txt_VRC_UserLF->text().toStdString();
     contents.chartQ = Lbl_VRC_ChartQValue->text().toStdString();
     static_assert(RunoffChartContents::QColumn == ColQ);
-    for (int r = 1; r < GrdVRCQs->Rows(); ++r) {
-        contents.results.push_back({GrdVRCQs->TextMatrix(r, ColReturnPeriod).toStdString(),
-                                    GrdVRCQs->TextMatrix(r, ColFF).toStdString(),
-                                    GrdVRCQs->TextMatrix(r, ColQ).toStdString()});
-    }
+    contents.results = GridRows::Texts<decltype(contents.results)::value_type>(*GrdVRCQs);
     return contents;
 }
 

@@ -7,6 +7,7 @@
 #include "hydrology/modUSGSMavo1987.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
 #include "platform/UiText.h"
@@ -205,10 +206,7 @@ Mavo1987Contents frmUSGSMavo1987::Contents() const {
     }
     contents.totalDA = lblTotalDA->text().toStdString();
     static_assert(Mavo1987Contents::QColumn == ColQ);
-    for (int r = 1; r < grdQs->Rows(); ++r) {
-        contents.results.push_back({grdQs->TextMatrix(r, ColReturnPeriod).toStdString(),
-                                    grdQs->TextMatrix(r, ColQ).toStdString()});
-    }
+    contents.results = GridRows::Texts<decltype(contents.results)::value_type>(*grdQs);
     return contents;
 }
 

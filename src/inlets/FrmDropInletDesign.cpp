@@ -4,6 +4,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/FitToText.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridRows.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"
@@ -625,19 +626,9 @@ DropInletContents FrmDropInletDesign::Contents() const {
     contents.barrelWeirLength = LblBarrelWeirLength->text().toStdString();
     contents.weirWeirLength = LblWeirWeirLengthCalc->text().toStdString();
     contents.weirOption = SelectedOption(OptWeirCalc);
-    auto texts = [](const FlexGrid& grid) {
-        DropInletContents::GridTexts rows;
-        for (int row = 1; row < grid.Rows(); ++row) {
-            std::vector<std::string>& cells = rows.emplace_back();
-            for (int col = 0; col < grid.Cols(); ++col) {
-                cells.push_back(grid.TextMatrix(row, col).toStdString());
-            }
-        }
-        return rows;
-    };
-    contents.rcb = texts(*GrdRCB);
-    contents.rcp = texts(*GrdRCP);
-    contents.weirCalc = texts(*GrdWeirCalc);
+    contents.rcb = GridRows::AllTexts(*GrdRCB);
+    contents.rcp = GridRows::AllTexts(*GrdRCP);
+    contents.weirCalc = GridRows::AllTexts(*GrdWeirCalc);
     GetBarrelDesignSelect(contents.barrelSelectGrid, contents.barrelSelectRow);
     contents.weirSelectRow = GetWeirDesignSelect();
     return contents;

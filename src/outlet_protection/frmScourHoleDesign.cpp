@@ -270,17 +270,8 @@ void frmScourHoleDesign::Show(const ScourHoleContents& contents) {
         txtTailwaterDepth[i]->setText(ToQString(inputs.tailwaterDepth));
         txtNEScourHoleCulvertDiam[i]->setText(ToQString(inputs.culvertDiam));
     }
-    for (size_t i = 0; i < 2; ++i) {
-        const modNEScour::ScourHoleDesignTexts& results = contents.results[i];
-        lblADim[i]->setText(ToQString(results.aDim));
-        lblCDim[i]->setText(ToQString(results.cDim));
-        lblEDim[i]->setText(ToQString(results.eDim));
-        lblFDim[i]->setText(ToQString(results.fDim));
-        lblCalcD50[i]->setText(ToQString(results.calcD50));
-        lblCalcD[i]->setText(ToQString(results.calcD));
-        lblRecD50[i]->setText(ToQString(results.recD50));
-        lblRecD[i]->setText(ToQString(results.recD));
-    }
+    ShowDesign(0, contents.results[0]);
+    ShowDesign(1, contents.results[1]);
 }
 
 std::vector<InputChecks::NumberCheck> frmScourHoleDesign::DesignQTWChecks() const {

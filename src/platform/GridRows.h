@@ -24,6 +24,18 @@ template <class Row> std::vector<Row> Texts(const FlexGrid& grid, int firstCol =
     return rows;
 }
 
+// Rows 1 to the last, each with the texts of every column.
+inline std::vector<std::vector<std::string>> AllTexts(const FlexGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (int col = 0; col < grid.Cols(); ++col) {
+            cells.push_back(grid.TextMatrix(row, col).toStdString());
+        }
+    }
+    return rows;
+}
+
 // Shows `rows` in the grid, which keeps its row count, in one bulk update:
 // no cell's change is signalled, and the grid is repainted once. Cells before
 // `firstCell` keep what the window laid out there; data rows past `rows` are

@@ -329,14 +329,7 @@ StandardDesignsContents FrmVSHAStandardDesigns::Contents() const {
     contents.inletInvertElev = txtInletInvertElev->text().toStdString();
     contents.includeMultipleBarrels = ChkIncludeMultipleBarrels->isChecked();
     for (int g = 1; g <= NumGrids; ++g) {
-        const FlexGrid& grid = *Grid(g);
-        StandardDesignsContents::GridCells& cells = contents.grids[static_cast<size_t>(g - 1)];
-        for (int row = 1; row < grid.Rows(); ++row) {
-            std::vector<std::string>& saved = cells.emplace_back();
-            for (int col = 0; col < grid.Cols(); ++col) {
-                saved.push_back(grid.TextMatrix(row, col).toStdString());
-            }
-        }
+        contents.grids[static_cast<size_t>(g - 1)] = GridRows::AllTexts(*Grid(g));
     }
     GetDesignSelectInfo(contents.selectedGrid, contents.selectedRow);
     return contents;

@@ -58,12 +58,8 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(DropInletSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(10, {[](RecordWriter& out) {
-                               SectionLayout::Write<DropInletSection>(out, SmallDropInlet());
-                           },
-                           {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("drop_inlet_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<DropInletSection>(10, SmallDropInlet()),
+              ReadGolden("drop_inlet_small.twl"));
 }
 
 TEST(DropInletSection, GoldenFileReadsBackEveryControl) {

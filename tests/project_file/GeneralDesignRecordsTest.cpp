@@ -60,12 +60,8 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(GeneralDesignSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(11, {[](RecordWriter& out) {
-                               SectionLayout::Write<GeneralDesignSection>(out, SmallDesign());
-                           },
-                           {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("general_design_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<GeneralDesignSection>(11, SmallDesign()),
+              ReadGolden("general_design_small.twl"));
 }
 
 TEST(GeneralDesignSection, GoldenFileReadsBackEveryControl) {

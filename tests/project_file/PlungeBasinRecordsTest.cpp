@@ -67,11 +67,8 @@ std::vector<int> ChosenIDs(const CulvertInputContents& culvert) {
 } // namespace
 
 TEST(PlungeBasinSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        13, {[](RecordWriter& out) { SectionLayout::Write<PlungeBasinSection>(out, SmallBasin()); },
-             {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("plunge_basin_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<PlungeBasinSection>(13, SmallBasin()),
+              ReadGolden("plunge_basin_small.twl"));
 }
 
 TEST(PlungeBasinSection, GoldenFileReadsBackEveryControl) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 #include "project_file/SectionLayout.h"
 
@@ -18,6 +19,17 @@ template <class Section> std::string SectionRecords(const typename Section::Cont
     RecordWriter out;
     SectionLayout::Write<Section>(out, contents);
     return out.Output();
+}
+
+// The whole file a save writes of a project whose only section, number
+// `number`, holds `contents`.
+template <class Section>
+std::string ProjectOf(int number, const typename Section::Contents& contents) {
+    ProjectFileFormat::SectionTable sections;
+    sections.Register(
+        number,
+        {[&contents](RecordWriter& out) { SectionLayout::Write<Section>(out, contents); }, {}});
+    return ProjectFileFormat::WriteProject(sections);
 }
 
 } // namespace ProjectFileFrame

@@ -61,11 +61,8 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(RiprapBasinSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        14, {[](RecordWriter& out) { SectionLayout::Write<RiprapBasinSection>(out, SmallBasin()); },
-             {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("riprap_basin_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<RiprapBasinSection>(14, SmallBasin()),
+              ReadGolden("riprap_basin_small.twl"));
 }
 
 TEST(RiprapBasinSection, GoldenFileReadsBackEveryControl) {

@@ -45,11 +45,8 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(ScourHoleSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        12, {[](RecordWriter& out) { SectionLayout::Write<ScourHoleSection>(out, SmallDesign()); },
-             {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("scour_hole_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<ScourHoleSection>(12, SmallDesign()),
+              ReadGolden("scour_hole_small.twl"));
 }
 
 TEST(ScourHoleSection, GoldenFileReadsBackEveryControl) {

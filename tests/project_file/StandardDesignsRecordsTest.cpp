@@ -63,12 +63,8 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(StandardDesignsSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(8, {[](RecordWriter& out) {
-                              SectionLayout::Write<StandardDesignsSection>(out, SmallDesigns());
-                          },
-                          {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("standard_designs_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<StandardDesignsSection>(8, SmallDesigns()),
+              ReadGolden("standard_designs_small.twl"));
 }
 
 TEST(StandardDesignsSection, GoldenFileReadsBackEveryControl) {

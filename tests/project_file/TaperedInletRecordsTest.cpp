@@ -56,12 +56,8 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(TaperedInletSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(9, {[](RecordWriter& out) {
-                              SectionLayout::Write<TaperedInletSection>(out, SmallDesign());
-                          },
-                          {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("tapered_inlet_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<TaperedInletSection>(9, SmallDesign()),
+              ReadGolden("tapered_inlet_small.twl"));
 }
 
 TEST(TaperedInletSection, GoldenFileReadsBackEveryControl) {

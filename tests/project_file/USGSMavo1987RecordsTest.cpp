@@ -35,11 +35,8 @@ const auto Written = ProjectFileFrame::SectionRecords<USGSMavo1987Section>;
 } // namespace
 
 TEST(USGSMavo1987Section, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        4, {[](RecordWriter& out) { SectionLayout::Write<USGSMavo1987Section>(out, SmallMavo()); },
-            {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("usgs_mavo_1987_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<USGSMavo1987Section>(4, SmallMavo()),
+              ReadGolden("usgs_mavo_1987_small.twl"));
 }
 
 // A double quote once ended its field early and the rest of the file was

@@ -39,12 +39,8 @@ std::vector<std::string> WatershedChars(const Data& data) {
 } // namespace
 
 TEST(USGSRunoffSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(3, {[](RecordWriter& out) {
-                              SectionLayout::Write<USGSRunoffSection>(out, SmallRegression());
-                          },
-                          {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("usgs_yuld_2001_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<USGSRunoffSection>(3, SmallRegression()),
+              ReadGolden("usgs_yuld_2001_small.twl"));
 }
 
 TEST(USGSRunoffSection, GoldenFileReadsBackEveryControl) {

@@ -37,12 +37,8 @@ Data SmallRunoffChart() {
 } // namespace
 
 TEST(VoskRunoffChartSection, WritesTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(2, {[](RecordWriter& out) {
-                              SectionLayout::Write<VoskRunoffChartSection>(out, SmallRunoffChart());
-                          },
-                          {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("vosk_runoff_chart_small.twl"));
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<VoskRunoffChartSection>(2, SmallRunoffChart()),
+              ReadGolden("vosk_runoff_chart_small.twl"));
 }
 
 // The inputs and the results come back as saved. The saved -1 leaves the
