@@ -124,6 +124,17 @@ void CellTextWidths::MeasureDigits() {
 }
 
 int CellTextWidths::NumberWidth(std::uint64_t pattern) {
+    // A multiplicative hash: its top bits depend on every character.
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15;
+    RecentNumber& recent = recentNumbers_[(pattern * Spread) >> 58];
+    if (recent.pattern == pattern) {
+        return recent.width;
+    }
+    recent = {pattern, MeasuredNumberWidth(pattern)};
+    return recent.width;
+}
+
+int CellTextWidths::MeasuredNumberWidth(std::uint64_t pattern) {
     auto known = numberWidths_.constFind(pattern);
     if (known != numberWidths_.cend()) {
         return *known;

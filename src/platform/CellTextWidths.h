@@ -35,6 +35,7 @@ private:
     // pack.
     std::optional<std::uint64_t> NumberPattern(QStringView line);
     int NumberWidth(std::uint64_t pattern);
+    int MeasuredNumberWidth(std::uint64_t pattern);
     // Shaping the digits' pairs takes a while: done at the first digit met.
     void MeasureDigits();
 
@@ -44,6 +45,14 @@ private:
     // do not have; digits take the code of their stand-ins.
     std::array<std::uint8_t, 128> codes_{};
     QHash<std::uint64_t, int> numberWidths_;
+    // The widths met last, by six bits of a hash of their patterns: a grid's column
+    // holds a few patterns over thousands of rows, and a look here costs a
+    // fraction of one in the hash.
+    struct RecentNumber {
+        std::uint64_t pattern = 0; // none: no number has pattern 0
+        int width = 0;
+    };
+    std::array<RecentNumber, 64> recentNumbers_{};
     // Qt 6.4's string hash with a seed, the one QHash uses, costs some 0.3 us
     // on processors with AVX-512 and leaves their vector registers in a state
     // that slows the code after it (Open of a large project by a fifth);

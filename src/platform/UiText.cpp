@@ -6,16 +6,30 @@
 
 #include <algorithm>
 
-QString ToQString(const std::string& text) {
-    // Nearly every text is plain ASCII, which converts byte for byte.
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    }
+namespace {
+
+QString FromUtf8(const std::string& text) {
     // Qt's own conversion drops a leading U+FEFF, taken for a byte-order mark.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace
+
+QString ToQString(const std::string& text) {
+    // Nearly every text is plain ASCII, which converts byte for byte, in the
+    // one pass that finds it so: a grid of a large project shows some
+    // 800,000 cell texts.
+    QString converted(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = converted.data();
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return FromUtf8(text);
+        }
+        *out++ = QChar(static_cast<char16_t>(c));
+    }
+    return converted;
 }
 
 std::string TrimmedText(const QString& text) {

@@ -848,13 +848,25 @@ class FlexGridAutoSize : public ::testing::TestWithParam<FontCase> {};
 TEST_P(FlexGridAutoSize, GivesTheWidthsOfAPlainMeasurement) {
     // Column texts, top to bottom, under a heading. Numbers of one pattern with
     // different digits; a column of ones alone, which some fonts kern; words,
-    // ligatures and line breaks of every kind; a number too long to pack.
+    // ligatures and line breaks of every kind; a number too long to pack;
+    // numbers of more patterns than the widths met last are kept for, met
+    // twice, in turn.
+    QStringList patterns = {"Patterns"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int whole = 1; whole <= 9; ++whole) {
+            for (int decimals = 0; decimals <= 8; ++decimals) {
+                patterns << QString(whole, u'9') + (decimals > 0 ? "." : "") +
+                                QString(decimals, u'1');
+            }
+        }
+    }
     const std::vector<QStringList> columns = {
         {"Return\r\nPeriod\r\n(Years)", "2", "10", "100", "500"},
         {"\r\nQ\r\n(ft^3/s)", "1,234.56", "9,870.12", "-0.50", "+3.25", "88,888.88", "1,111.11"},
         {"Ones", "11", "1,111.11", "-11.1", "111"},
         {"Slope", "Mild", "Steep", "Critical", "office fifty", "W.A.V.E."},
         {"x\ny", "a\rbb", "\r\n", "", "12,345,678,901,234,567.89"},
+        patterns,
         {""},
     };
     FlexGrid grid;
@@ -862,7 +874,7 @@ TEST_P(FlexGridAutoSize, GivesTheWidthsOfAPlainMeasurement) {
         grid.setFont(QFont(GetParam().family, GetParam().points));
     }
     grid.SetCols(static_cast<int>(columns.size()));
-    grid.SetRows(7);
+    grid.SetRows(static_cast<int>(patterns.size()));
     for (int c = 0; c < grid.Cols(); ++c) {
         const QStringList& texts = columns[static_cast<size_t>(c)];
         for (int r = 0; r < texts.size(); ++r) {
