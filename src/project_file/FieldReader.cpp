@@ -16,6 +16,7 @@ namespace {
 
 using FieldSyntax::FieldEnd;
 using FieldSyntax::IsBlank;
+using FieldSyntax::QuoteOrLineEnd;
 using FieldSyntax::TrimBlanks;
 using FieldSyntax::TrimEndBlanks;
 
@@ -25,10 +26,6 @@ using FieldSyntax::TrimEndBlanks;
 
 [[noreturn]] void ThrowPastEnd() {
     Throw(ReadError::InputPastEndOfFile, ReadDamage::Kind::PastEnd);
-}
-
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
 }
 
 // The characters of `content` from `begin` up to `end`, both within it:
@@ -65,21 +62,20 @@ const FileField& FieldReader::NextField() {
     field.quoted = pos < content.size() && content[pos] == '"';
     bool unclosed = false;
     if (field.quoted) {
-        size_t close = pos + 1;
-        if (quotes_ == Quotes::RunOn) {
+        // Most texts close on the line they open on.
+        size_t close = QuoteOrLineEnd(content, pos + 1);
+        int lineEnds = 0;
+        if (quotes_ == Quotes::RunOn && close < content.size() && content[close] != '"') {
             close = std::min(content.find('"', close), content.size());
-        } else {
-            while (close < content.size() && content[close] != '"' && !IsLineEnd(content[close])) {
-                ++close;
-            }
+            // A line end inside a field stands within its quotes; one after
+            // it ends the field.
+            lineEnds = LineEnds(Between(content, pos + 1, close));
         }
         const bool closed = close < content.size() && content[close] == '"';
         // An unclosed text runs over every line left, or to its line's end.
         unclosed = !closed && quotes_ == Quotes::RunOn;
         field.value = Between(content, pos + 1, close);
-        // A line end inside a field stands within its quotes; one after it
-        // ends the field.
-        line_ += LineEnds(field.value);
+        line_ += lineEnds;
         pos = closed ? close + 1 : close;
         const size_t end = FieldEnd(content, pos);
         field.tail = TrimBlanks(Between(content, pos, end));
@@ -125,9 +121,10 @@ const FileField& FieldReader::NextField() {
 
 void FieldReader::StartRecord() {
     gathering_ = true;
-    record_ = RecordRead{};
+    static_cast<RecordFacts&>(record_) = RecordFacts{};
     record_.begin = pos_;
     record_.end = pos_;
+    record_.ranOn.tail = {};
 }
 
 const RecordRead& FieldReader::FinishRecord() {
@@ -136,6 +133,8 @@ const RecordRead& FieldReader::FinishRecord() {
     if (record_.fields > 0) {
         record_.end = field_.next;
         record_.last = field_;
+    } else {
+        record_.last = FileField{};
     }
     return record_;
 }

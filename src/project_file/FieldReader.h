@@ -23,9 +23,10 @@ constexpr long NoEndRecord = 1064;
 constexpr long PastEndAfterEndRecord = 1065;
 } // namespace ReadError
 
-// What a record's section read of it: the facts that say how it stood in the
-// file and which of its fields are its place, gathered as it reads.
-struct RecordRead {
+// What a record's section read of it, but for the fields it noted: the
+// facts that say how it stood in the file and which of its fields are its
+// place, gathered as it reads and begun anew for each record.
+struct RecordFacts {
     // The record's fields in the file: from just past its marker to just past
     // the comma or line end of the last field read.
     size_t begin = 0;
@@ -48,18 +49,26 @@ struct RecordRead {
     // A line taken holds the end record: as its first field, glued to a
     // field's end or, on a line that is no record, as a later field.
     bool takenEndRecord = false;
-    // The first field read whose text ran on over a line end to a quote
-    // further on, when its closing quote was missing: what stood after that
-    // quote was dropped.
-    FileField ranOn;
     // A field read had characters after its closing quote, beyond a marker
     // glued there.
     bool droppedTail = false;
-    // The first field read with another record's marker glued to its end,
-    // and that record's section (0: none).
-    FileField glued;
+    // The section of the record whose marker stands glued to the end of
+    // `glued` (0: none).
     int gluedSection = 0;
-    FileField last; // the last field read
+};
+
+// What a record's section read of it. The fields it notes are set only when
+// noted: beginning three fields anew for each of a large file's records
+// costs more than reading some of its fields.
+struct RecordRead : RecordFacts {
+    // The first field read whose text ran on over a line end to a quote
+    // further on, when its closing quote was missing: what stood after that
+    // quote was dropped. None while its tail is empty.
+    FileField ranOn;
+    // The first field read with another record's marker glued to its end;
+    // none while gluedSection is 0.
+    FileField glued;
+    FileField last; // the last field read; none before the first
 };
 
 // Reads a project file as a stream of fields rather than lines, so that a

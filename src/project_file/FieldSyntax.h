@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // The characters that bound a project file's fields, shared by FieldReader
@@ -39,6 +42,37 @@ inline std::string_view TrimBlanks(std::string_view text) {
 // of the set in turn, several times slower on the short fields of a file.
 inline size_t FieldEnd(std::string_view text, size_t pos) {
     while (pos < text.size() && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') {
+        ++pos;
+    }
+    return pos;
+}
+
+// Where the first double quote or line end from `pos` stands, else the text's
+// end: where a quoted field closes, when it holds no line end. Sixteen
+// characters are looked at a time, for the markers that begin most records
+// are some 25 long; the characters past the last whole sixteen one by one.
+inline size_t QuoteOrLineEnd(std::string_view text, size_t pos) {
+    // GCC's and Clang's vectors, which any processor runs.
+    using Block = char __attribute__((vector_size(16)));
+    // Block's first character is the low byte of its first half.
+    static_assert(std::endian::native == std::endian::little);
+    constexpr Block Quote = Block{} + '"';
+    constexpr Block Cr = Block{} + '\r';
+    constexpr Block Lf = Block{} + '\n';
+    for (; text.size() - pos >= sizeof(Block); pos += sizeof(Block)) {
+        Block block;
+        std::memcpy(&block, text.data() + pos, sizeof block);
+        const auto found = (block == Quote) | (block == Cr) | (block == Lf);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        if (halves[0] != 0) {
+            return pos + static_cast<size_t>(std::countr_zero(halves[0]) / 8);
+        }
+        if (halves[1] != 0) {
+            return pos + 8 + static_cast<size_t>(std::countr_zero(halves[1]) / 8);
+        }
+    }
+    while (pos < text.size() && text[pos] != '"' && text[pos] != '\r' && text[pos] != '\n') {
         ++pos;
     }
     return pos;

@@ -27,8 +27,9 @@ const std::vector<EscapeCase> EscapeCases = {
     {"\tx\t", "\tx\t", "\tx\t"}, // only space characters are blanks
 };
 
-std::vector<std::string> ReadAllFields(const std::string& content) {
-    FieldReader in(content);
+std::vector<std::string> ReadAllFields(const std::string& content,
+                                       FieldReader::Quotes quotes = FieldReader::Quotes::RunOn) {
+    FieldReader in(content, quotes);
     std::vector<std::string> fields;
     while (!in.AtEnd()) {
         fields.push_back(in.ReadText());
@@ -118,6 +119,58 @@ TEST(FieldReader, CountsTheLinesItReadsAsTheFileHoldsThem) {
     in.ReadText();
     EXPECT_THROW(in.ReadText(), AppError);
     EXPECT_EQ(in.Line(), 4);
+}
+
+// A quoted field's end is looked for many characters at a time: wherever its
+// quote or line end falls among them, past characters of any byte value, the
+// field ends there, and a line end inside its quotes is its text's.
+TEST(FieldReader, EndsAQuotedFieldWhereverItsQuoteOrLineEndFalls) {
+    // Long enough that every end of the field is looked for among the many.
+    const std::string next(40, 'z');
+    for (const std::string first : {"", "7", "12345"}) {
+        const std::string before = first.empty() ? "" : first + ",";
+        for (size_t length = 0; length <= 40; ++length) {
+            // Letters, with an "é" (two bytes) among them.
+            std::string text;
+            while (text.size() < length) {
+                text += text.size() % 7 == 5 && text.size() + 1 < length
+                            ? "\xC3\xA9"
+                            : std::string(1, static_cast<char>('a' + text.size() % 26));
+            }
+            SCOPED_TRACE("after \"" + before + "\", " + std::to_string(length) + " characters");
+            auto fields = [&](const std::vector<std::string>& own) {
+                std::vector<std::string> all;
+                if (!first.empty()) {
+                    all.push_back(first);
+                }
+                all.insert(all.end(), own.begin(), own.end());
+                return all;
+            };
+            const std::string oneLine = before + "\"" + text + "\"," + next + "\r\n";
+            EXPECT_EQ(ReadAllFields(oneLine), fields({text, next}));
+            EXPECT_EQ(ReadAllFields(oneLine, FieldReader::Quotes::EndAtLineEnd),
+                      fields({text, next}));
+            for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
+                const std::string twoLines = before + "\"" + text + lineEnd + text + "\"," + next;
+                EXPECT_EQ(ReadAllFields(twoLines), fields({text + lineEnd + text, next}));
+                // Where quotes end at their line's end, the line end ends the
+                // field, and what follows is a field without quotes.
+                EXPECT_EQ(ReadAllFields(twoLines, FieldReader::Quotes::EndAtLineEnd),
+                          length == 0 ? fields({"", "," + next})
+                                      : fields({text, text + "\"", next}));
+                const std::vector<int> lines =
+                    first.empty() ? std::vector<int>{1, 2, 2} : std::vector<int>{1, 1, 2, 2};
+                EXPECT_EQ(FieldLines(twoLines), lines);
+            }
+            // Never closed: the text runs to the end of the file.
+            const std::string unclosed = before + "\"" + text + next;
+            FieldReader in(unclosed);
+            if (!first.empty()) {
+                in.ReadText();
+            }
+            EXPECT_THROW(in.ReadText(), AppError);
+        }
+    }
 }
 
 TEST(FieldReader, ReadingPastTheEndOrIntoAnUnclosedQuoteFails) {
