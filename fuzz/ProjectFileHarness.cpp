@@ -116,17 +116,18 @@ Outcome Read(std::string_view bytes) {
     ReadsInto<PlungeBasinSection>(sections, 13, outcome.plungeBasin);
     ReadsInto<RiprapBasinSection>(sections, 14, outcome.riprapBasin);
     FieldReader in(bytes);
+    ProjectFileFormat::AppliedRecords applied;
     try {
         if (ProjectFileFormat::CheckHeader(in) != ProjectFileFormat::HeaderCheck::ProjectFile) {
             return outcome;
         }
-        ProjectFileFormat::AppliedRecords applied;
         ProjectFileFormat::ReadProject(in, sections, outcome.skipped, applied);
         outcome.result = Result::Complete;
     } catch (const AppError& error) {
         outcome.result = Result::Failed;
         outcome.error = error.description;
     }
+    applied.TellReplaced(outcome.skipped);
     return outcome;
 }
 

@@ -82,26 +82,31 @@ bool RecordAt(std::string_view saved, size_t pos, std::string_view marker,
 } // namespace
 
 void AppliedRecords::Add(int number, int line, std::string_view marker, std::string_view fields,
-                         const RecordRead& read, SkippedRecords& skipped) {
+                         const RecordRead& read) {
     if (records_.empty()) {
         firstMarker_ = marker.data();
     }
-    const auto index = static_cast<uint32_t>(records_.size());
-    const IntegerPlace place = PlaceOf(read);
-    records_.push_back({fields, line, read.integers, static_cast<uint32_t>(read.fields),
-                        static_cast<uint8_t>(number), static_cast<uint8_t>(place.size), false});
-    const std::optional<uint32_t> last = SetPlace(place, index);
-    if (!last) {
-        return;
-    }
-    Applied& earlier = records_[*last];
-    earlier.replaced = true;
-    // The same record twice loses nothing; any other form of its value does.
-    if (!SameValueCharacters(earlier.Fields(), records_.back().Fields())) {
-        skipped.Add([&, earlierLine = earlier.line] {
-            return RecordNames::Named(ReadDamage::Replaced(earlierLine), line, Section(number),
-                                      fields);
-        });
+    records_.push_back({fields, PlaceOf(read), line, read.integers,
+                        static_cast<uint32_t>(read.fields), static_cast<uint8_t>(number), false});
+}
+
+void AppliedRecords::TellReplaced(SkippedRecords& skipped) {
+    for (; placed_ < records_.size(); ++placed_) {
+        const auto index = static_cast<uint32_t>(placed_);
+        const Applied& later = records_[index];
+        const std::optional<uint32_t> last = SetPlace(later.place, index);
+        if (!last) {
+            continue;
+        }
+        Applied& earlier = records_[*last];
+        earlier.replaced = true;
+        // The same record twice loses nothing; any other form of its value does.
+        if (!SameValueCharacters(earlier.Fields(), later.Fields())) {
+            skipped.Add([&] {
+                return RecordNames::Named(ReadDamage::Replaced(earlier.line), later.line,
+                                          Section(later.number), later.fields);
+            });
+        }
     }
 }
 
@@ -117,7 +122,7 @@ std::optional<uint32_t> AppliedRecords::SetPlace(const IntegerPlace& place, uint
         item.rising = false;
         for (const uint32_t earlier : item.records) {
             const Applied& applied = records_[earlier];
-            SetPlaceByHash(PlaceOf(applied.fields, applied.placeFields), earlier);
+            SetPlaceByHash(applied.place, earlier);
         }
         item.records = {};
     }
@@ -197,10 +202,15 @@ bool AppliedRecords::SavedAsOneStretch(std::string_view saved) const {
            saved.substr(first).starts_with(std::string_view(firstMarker_, end - firstMarker_));
 }
 
-void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skipped) const {
+void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skipped) {
     // A file that this program wrote gives every record back as it stands,
-    // and needs no record by record look.
-    if (SavedAsOneStretch(saved) || SavedAsRead(saved)) {
+    // and needs no record by record look. Nor does it set a place twice: a
+    // save writes each place once.
+    if (SavedAsOneStretch(saved)) {
+        return;
+    }
+    TellReplaced(skipped);
+    if (SavedAsRead(saved)) {
         return;
     }
     const WrittenRecords written(saved);

@@ -23,10 +23,17 @@ public:
     // `marker` (the section's marker as the file holds it, from its opening
     // quote or first character up to the record's first field), whose fields
     // after the marker are `fields` and which its section read as `read`
-    // says, as applied. A record that sets again a place that an earlier one
-    // set to another value is added to `skipped`: the earlier value is lost.
+    // says, as applied. Whether it set again a place that an earlier one set
+    // is learnt by TellReplaced: a file that a save gives back as it stands,
+    // as most files read are, sets none twice, and needs no look at places.
     void Add(int number, int line, std::string_view marker, std::string_view fields,
-             const RecordRead& read, SkippedRecords& skipped);
+             const RecordRead& read);
+
+    // Adds to `skipped`, in file order, each record added since the last call
+    // that set again a place that an earlier one set to another value: the
+    // earlier value is lost. A read calls it before it tells anything else,
+    // so that all it tells stands in file order.
+    void TellReplaced(SkippedRecords& skipped);
 
     // Adds to `skipped`, in file order, every record applied that `saved` (the
     // project as a save writes it after the read) does not give back, where it
@@ -37,20 +44,21 @@ public:
     // (a record of integers only) that differs from the one saved only where
     // it holds -1, the writers' mark for no selection: a window keeps the
     // selection that clearing or the record's other fields left, and a save
-    // writes that, as it does for a file it wrote itself.
-    void CountUnsaved(std::string_view saved, SkippedRecords& skipped) const;
+    // writes that, as it does for a file it wrote itself. The records that
+    // replaced an earlier value and are not told yet are told first.
+    void CountUnsaved(std::string_view saved, SkippedRecords& skipped);
 
 private:
     struct Applied {
         std::string_view fields; // the record's characters after its marker
+        IntegerPlace place;      // its first fields
         int line;
         uint32_t integers; // bit i: field i was read as an integer
         uint32_t count;    // the fields its section read
         uint8_t number;
-        uint8_t placeFields; // how many of its first fields are its place
-        bool replaced;       // a later record set its place again
+        bool replaced; // a later record set its place again
 
-        RecordFields Fields() const { return {fields, count, placeFields}; }
+        RecordFields Fields() const { return {fields, count, place.size}; }
     };
 
     // The records of one item (or group) of a section. Their places, as the
@@ -81,6 +89,8 @@ private:
 
     // Every record applied, in file order.
     std::vector<Applied> records_;
+    // The records before this one are looked at for places set again.
+    size_t placed_ = 0;
     // Where the first record's marker stands in the file.
     const char* firstMarker_ = nullptr;
     // By section and item, the last one met apart.

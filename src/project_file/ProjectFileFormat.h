@@ -208,7 +208,10 @@ class AppliedRecords;
 // of fields at the end of the file. Whatever else the read could not use is
 // added to `skipped`, for the caller to report, whether the read then ends
 // early or not; every record applied and not counted is added to `applied`,
-// for the caller to hold against what a save would write.
+// for the caller to hold against what a save would write. The records that
+// replaced an earlier value after the last thing the read told are told by
+// `applied` (TellReplaced, or CountUnsaved when a save would not give the
+// file back as it stands).
 void ReadProject(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
                  AppliedRecords& applied);
 

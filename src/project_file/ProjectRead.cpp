@@ -141,6 +141,7 @@ private:
     // Counts what `name` names, a message made only for the first few, and
     // marks its line told.
     void Tell(const std::function<std::string()>& name) {
+        applied_.TellReplaced(skipped_);
         skipped_.Add(name);
         line_.told = true;
     }
@@ -380,7 +381,7 @@ private:
         if (what.empty()) {
             applied_.Add(number, marker.line,
                          content_.substr(marker.begin, read.begin - marker.begin),
-                         content_.substr(read.begin, read.end - read.begin), read, skipped_);
+                         content_.substr(read.begin, read.end - read.begin), read);
         } else {
             const SectionFormat& section = Section(number);
             const auto named = [&] {

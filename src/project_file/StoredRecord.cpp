@@ -97,22 +97,6 @@ StoredRecord Store(int number, FieldReader& in, size_t count, IsInteger isIntege
 
 } // namespace
 
-IntegerPlace PlaceOf(const RecordRead& read) {
-    IntegerPlace place;
-    place.size = read.text ? static_cast<size_t>(read.placeSize) : std::min(read.placeSize, 1);
-    std::copy_n(read.place, place.size, place.fields.begin());
-    return place;
-}
-
-IntegerPlace PlaceOf(std::string_view fields, size_t placeFields) {
-    IntegerPlace place;
-    FieldReader in(fields);
-    while (place.size < placeFields && !in.AtEnd()) {
-        IntegerOf(in.NextField().value, place.fields[place.size++]);
-    }
-    return place;
-}
-
 uint64_t PlaceHash(int number, const IntegerPlace& place) {
     uint64_t hash = Mix(static_cast<uint64_t>(number));
     for (size_t i = 0; i < place.size; ++i) {

@@ -2,6 +2,7 @@
 
 #include "project_file/FieldReader.h"
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -26,11 +27,14 @@ struct IntegerPlace {
     }
 };
 
-// The place of a record as its section read it.
-IntegerPlace PlaceOf(const RecordRead& read);
-// The place of the record whose first `placeFields` fields, in `fields`, are
-// its place.
-IntegerPlace PlaceOf(std::string_view fields, size_t placeFields);
+// The place of a record as its section read it. Inline: taken for every
+// record a read applies.
+inline IntegerPlace PlaceOf(const RecordRead& read) {
+    IntegerPlace place;
+    place.size = read.text ? static_cast<size_t>(read.placeSize) : std::min(read.placeSize, 1);
+    std::copy_n(read.place, place.size, place.fields.begin());
+    return place;
+}
 // A hash of a place in section `number`.
 uint64_t PlaceHash(int number, const IntegerPlace& place);
 

@@ -171,6 +171,7 @@ ProjectFileFormat::SkippedRecords ReadWholeRecords(const std::string& content,
     EXPECT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
     ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+    applied.TellReplaced(skipped);
     return skipped;
 }
 

@@ -37,6 +37,7 @@ ProjectFileFormat::SkippedRecords ReadAsFileOpens(const std::string& content,
     ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::AppliedRecords applied;
     ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+    applied.TellReplaced(skipped);
     return skipped;
 }
 
