@@ -247,4 +247,34 @@ TEST(AppliedRecords, APlaceSetAgainIsToldWhereverItStands) {
         }));
 }
 
+// What a read tells stands in file order: a place set again before a stray
+// field is told before it, one set again after it after it; and one that no
+// later message follows is told when what a save writes is held against the
+// file.
+TEST(AppliedRecords, APlaceSetAgainIsToldInFileOrderAmongWhatTheReadTells) {
+    const std::string m = "\"GENERALDESIGNINFO271829\",";
+    const std::string content = Header +                  //
+                                m + "2,1,1,\"a\",0\r\n" + // line 4
+                                m + "2,1,1,\"b\",0\r\n" + // 5: sets line 4's place again
+                                "\"x\"\r\n" +             // 6: a stray field
+                                m + "3,\"c\"\r\n" +       // 7
+                                m + "3,\"d\"\r\n" +       // 8: sets line 7's place again
+                                End;
+    GenDesignContents contents = ProjectFileHarness::ClearedGeneralDesign();
+    const SectionTable sections = GeneralDesignSectionTable(contents);
+    FieldReader in(content);
+    ASSERT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
+    ProjectFileFormat::SkippedRecords skipped;
+    ProjectFileFormat::AppliedRecords applied;
+    ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+    applied.CountUnsaved(Header + m + "2,1,1,\"b\",0\r\n" + m + "3,\"d\"\r\n" + End, skipped);
+    const std::string replaced = ", replaced by a second record for the same field (line ";
+    EXPECT_EQ(skipped.Named(),
+              (std::vector<std::string>{
+                  "The value of line 4" + replaced + "5, section GENERALDESIGNINFO271829, item 2)",
+                  "A field that is no section's marker: \"x\" (line 6)",
+                  "The value of line 7" + replaced + "8, section GENERALDESIGNINFO271829, item 3)",
+              }));
+}
+
 } // namespace
