@@ -63,9 +63,12 @@ const FileField& FieldReader::NextField() {
     bool unclosed = false;
     if (field.quoted) {
         // Most texts close on the line they open on.
-        size_t close = QuoteOrLineEnd(content, pos + 1);
+        const FieldSyntax::TextEnd textEnd = QuoteOrLineEnd(content, pos + 1);
+        size_t close = textEnd.pos;
+        field.ascii = textEnd.ascii;
         int lineEnds = 0;
         if (quotes_ == Quotes::RunOn && close < content.size() && content[close] != '"') {
+            field.ascii = false;
             close = std::min(content.find('"', close), content.size());
             // A line end inside a field stands within its quotes; one after
             // it ends the field.
@@ -85,6 +88,7 @@ const FileField& FieldReader::NextField() {
         const size_t end = FieldEnd(content, pos);
         field.value = TrimEndBlanks(Between(content, pos, end));
         field.tail = {};
+        field.ascii = false;
         pos = end;
     }
     field.lastLine = line_;
@@ -172,11 +176,14 @@ std::string FieldReader::ReadText() {
 }
 
 std::string_view FieldReader::TextOf(std::string_view value, std::string& converted) {
-    std::string_view text = value;
-    if (!FieldEncoding::IsUtf8(value)) {
-        converted = FieldEncoding::Windows1252ToUtf8(value);
-        text = converted;
+    if (FieldEncoding::IsUtf8(value)) {
+        return WithinLimit(value);
     }
+    converted = FieldEncoding::Windows1252ToUtf8(value);
+    return WithinLimit(converted);
+}
+
+std::string_view FieldReader::WithinLimit(std::string_view text) {
     // A text counts no more UTF-16 units than it has bytes.
     if (text.size() > FieldLimit::MaxLength &&
         FieldEncoding::Utf16Length(text) > FieldLimit::MaxLength) {
@@ -186,7 +193,9 @@ std::string_view FieldReader::TextOf(std::string_view value, std::string& conver
 }
 
 std::string_view FieldReader::ReadText(std::string& converted) {
-    const std::string_view text = TextOf(NextField().value, converted);
+    const FileField& field = NextField();
+    const std::string_view text =
+        field.ascii ? WithinLimit(field.value) : TextOf(field.value, converted);
     if (gathering_) {
         record_.text = true;
     }

@@ -143,6 +143,8 @@ public:
     // `text` converted to UTF-8 as ReadText converts a field, into
     // `converted` where it must be; throws for a text past the limit.
     static std::string_view TextOf(std::string_view value, std::string& converted);
+    // `text`, UTF-8, unless it is past the limit: then throws.
+    static std::string_view WithinLimit(std::string_view text);
 
     // Line ends in `text`: LF, CR LF or a CR alone.
     static int LineEnds(std::string_view text);

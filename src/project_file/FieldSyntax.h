@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -47,35 +48,46 @@ inline size_t FieldEnd(std::string_view text, size_t pos) {
     return pos;
 }
 
-// Where the first double quote or line end from `pos` stands, else the text's
-// end: where a quoted field closes, when it holds no line end. Sixteen
-// characters are looked at a time, for the markers that begin most records
-// are some 25 long; the characters past the last whole sixteen one by one.
-inline size_t QuoteOrLineEnd(std::string_view text, size_t pos) {
+// Where a quoted text from `pos` ends when it holds no line end: at the
+// first double quote or line end, else at the text's end.
+struct TextEnd {
+    size_t pos;
+    // Every character before `pos` is ASCII; false where that is not known.
+    bool ascii;
+};
+
+// Sixteen characters are looked at a time, for the markers that begin most
+// records are some 25 long; the characters past the last whole sixteen one by
+// one. ASCII is told for a text that ends within the first sixteen, as most
+// texts do.
+inline TextEnd QuoteOrLineEnd(std::string_view text, size_t pos) {
     // GCC's and Clang's vectors, which any processor runs.
     using Block = char __attribute__((vector_size(16)));
+    using Halves = std::array<std::uint64_t, 2>;
     // Block's first character is the low byte of its first half.
     static_assert(std::endian::native == std::endian::little);
     constexpr Block Quote = Block{} + '"';
     constexpr Block Cr = Block{} + '\r';
     constexpr Block Lf = Block{} + '\n';
+    const size_t start = pos;
     for (; text.size() - pos >= sizeof(Block); pos += sizeof(Block)) {
         Block block;
         std::memcpy(&block, text.data() + pos, sizeof block);
-        const auto found = (block == Quote) | (block == Cr) | (block == Lf);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &found, sizeof halves);
-        if (halves[0] != 0) {
-            return pos + static_cast<size_t>(std::countr_zero(halves[0]) / 8);
-        }
-        if (halves[1] != 0) {
-            return pos + 8 + static_cast<size_t>(std::countr_zero(halves[1]) / 8);
+        const auto found = std::bit_cast<Halves>((block == Quote) | (block == Cr) | (block == Lf));
+        if ((found[0] | found[1]) != 0) {
+            // Characters past ASCII, as signed chars, are below zero.
+            const auto high = std::bit_cast<Halves>(block < 0);
+            return {found[0] != 0 ? pos + static_cast<size_t>(std::countr_zero(found[0]) / 8)
+                                  : pos + 8 + static_cast<size_t>(std::countr_zero(found[1]) / 8),
+                    pos == start && (high[0] | high[1]) == 0};
         }
     }
+    bool ascii = pos == start;
     while (pos < text.size() && text[pos] != '"' && text[pos] != '\r' && text[pos] != '\n') {
+        ascii = ascii && static_cast<unsigned char>(text[pos]) < 0x80;
         ++pos;
     }
-    return pos;
+    return {pos, ascii};
 }
 
 } // namespace FieldSyntax

@@ -23,6 +23,9 @@ struct FileField {
     int place = 0;     // its place on its line of fields, from 0
     bool quoted = false;
     bool endsLine = false; // a line end, or the end of the file, follows it
+    // Its value is ASCII alone, and so UTF-8 as it stands; false where that
+    // is not known.
+    bool ascii = false;
 
     // Its text ran on over a line end to a quote further on, after which
     // something stood: its closing quote was missing.
