@@ -65,6 +65,27 @@ CellTextWidths::CellTextWidths(const QFont& font) : font_(font), metrics_(font) 
     }
 }
 
+// Inline: every cell text a grid is given is looked at.
+inline std::optional<std::uint64_t> CellTextWidths::NumberPattern(QStringView line) {
+    if (line.isEmpty() || line.size() > PatternLength) {
+        return std::nullopt;
+    }
+    std::uint64_t pattern = 0;
+    for (QChar c : line) {
+        const char16_t unicode = c.unicode();
+        std::uint8_t code = unicode < codes_.size() ? codes_[unicode] : 0;
+        if (code == UnmeasuredDigit) {
+            MeasureDigits();
+            code = codes_[unicode];
+        }
+        if (code == 0) {
+            return std::nullopt;
+        }
+        pattern = (pattern << PatternBits) | code;
+    }
+    return pattern;
+}
+
 int CellTextWidths::WidestLine(const QString& text) {
     // Numbers, most cells, are one line.
     if (std::optional<std::uint64_t> pattern = NumberPattern(text)) {
@@ -94,26 +115,6 @@ int CellTextWidths::TextWidth(const QString& line) {
     const int width = metrics_.horizontalAdvance(line);
     textWidths_.emplace(line, width);
     return width;
-}
-
-std::optional<std::uint64_t> CellTextWidths::NumberPattern(QStringView line) {
-    if (line.isEmpty() || line.size() > PatternLength) {
-        return std::nullopt;
-    }
-    std::uint64_t pattern = 0;
-    for (QChar c : line) {
-        const char16_t unicode = c.unicode();
-        std::uint8_t code = unicode < codes_.size() ? codes_[unicode] : 0;
-        if (code == UnmeasuredDigit) {
-            MeasureDigits();
-            code = codes_[unicode];
-        }
-        if (code == 0) {
-            return std::nullopt;
-        }
-        pattern = (pattern << PatternBits) | code;
-    }
-    return pattern;
 }
 
 void CellTextWidths::MeasureDigits() {

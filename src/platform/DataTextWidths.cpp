@@ -47,7 +47,7 @@ int DataTextWidths::Widest(int col) const {
     return columns_[static_cast<size_t>(col)].widest;
 }
 
-void DataTextWidths::Count(Column& column, int width) {
+inline void DataTextWidths::Count(Column& column, int width) {
     if (width <= 0) {
         return;
     }
@@ -60,7 +60,7 @@ void DataTextWidths::Count(Column& column, int width) {
     }
 }
 
-void DataTextWidths::Uncount(Column& column, int width) {
+inline void DataTextWidths::Uncount(Column& column, int width) {
     if (width <= 0) {
         return;
     }

@@ -493,6 +493,14 @@ void FlexGrid::AutoSize(int firstCol, int lastCol) {
     ShowWidths();
 }
 
+// Inline: asked for every cell text a grid is given.
+inline CellTextWidths& FlexGrid::TextWidths() {
+    if (!textWidths_) {
+        textWidths_ = std::make_unique<CellTextWidths>(font());
+    }
+    return *textWidths_;
+}
+
 int FlexGrid::WidestHeading(int col) {
     CellTextWidths& widths = TextWidths();
     int widest = 0;
@@ -512,7 +520,7 @@ int FlexGrid::ColumnWidthFor(int col, int textWidth) const {
 }
 
 void FlexGrid::ShowWhole(int row, int col, const QString& text) {
-    if (row < FixedRows()) {
+    if (row < cells_->FixedRows()) {
         return;
     }
     const int width = text.isEmpty() ? 0 : TextWidths().WidestLine(text);
@@ -594,13 +602,6 @@ void FlexGrid::ShowWidths() {
     } else {
         emit ColumnWidthsChanged();
     }
-}
-
-CellTextWidths& FlexGrid::TextWidths() {
-    if (!textWidths_) {
-        textWidths_ = std::make_unique<CellTextWidths>(font());
-    }
-    return *textWidths_;
 }
 
 void FlexGrid::FitRowHeight(int row) {
