@@ -148,6 +148,14 @@ TEST(FieldReader, EndsAQuotedFieldWhereverItsQuoteOrLineEndFalls) {
             };
             const std::string oneLine = before + "\"" + text + "\"," + next + "\r\n";
             EXPECT_EQ(ReadAllFields(oneLine), fields({text, next}));
+            // The same "é" in Windows-1252, one byte, is converted wherever it stands.
+            std::string windows1252 = text;
+            for (size_t at; (at = windows1252.find("\xC3\xA9")) != std::string::npos;) {
+                windows1252.replace(at, 2, "\xE9");
+            }
+            EXPECT_EQ(ReadAllFields(before + "\"" + windows1252 + "\"," + next + "\r\n"),
+                      fields({text, next}));
+            EXPECT_EQ(ReadAllFields(before + "\"" + windows1252 + "\""), fields({text}));
             EXPECT_EQ(ReadAllFields(oneLine, FieldReader::Quotes::EndAtLineEnd),
                       fields({text, next}));
             for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
