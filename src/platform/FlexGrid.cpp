@@ -314,7 +314,7 @@ std::optional<FlexGrid::Position> FlexGrid::NextInputCell(Position from, bool fo
 
 bool FlexGrid::HasCursor() const {
     const QModelIndex current = currentIndex();
-    return current.isValid() && !IsFixed(current.row(), current.column());
+    return current.isValid() && !cells_->IsFixed(current.row(), current.column());
 }
 
 void FlexGrid::MakeFirstDataCellCurrent() {
@@ -1081,7 +1081,7 @@ void FlexGrid::CheckCol(int col) const {
 void FlexGrid::CheckDataCell(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
-    if (IsFixed(row, col)) {
+    if (cells_->IsFixed(row, col)) {
         SubscriptOutOfRange();
     }
 }
@@ -1093,10 +1093,6 @@ const QString& FlexGrid::CellText(int row, int col) const {
 void FlexGrid::SetCellText(int row, int col, const QString& text) {
     cells_->SetText(row, col, text);
     ShowWhole(row, col, text);
-}
-
-bool FlexGrid::IsFixed(int row, int col) const {
-    return cells_->IsFixed(row, col);
 }
 
 void FlexGrid::EndBulkUpdate() {

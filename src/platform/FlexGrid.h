@@ -302,7 +302,6 @@ private:
     void CheckDataCell(int row, int col) const;
     const QString& CellText(int row, int col) const;
     void SetCellText(int row, int col, const QString& text);
-    bool IsFixed(int row, int col) const;
     void EndBulkUpdate();
     struct Position {
         int row;

@@ -12,13 +12,18 @@
 // row stands in grid column `firstCol` + k, rows from grid row 1 on.
 namespace GridRows {
 
-// Rows 1 to the last, each with the texts of its cells.
+// Rows 1 to the last, each with the texts of its cells: as many as a `Row`
+// holds, or, in a row that grows, one for every column from `firstCol` on.
 template <class Row> std::vector<Row> Texts(const FlexGrid& grid, int firstCol = 0) {
     std::vector<Row> rows(static_cast<size_t>(std::max(grid.Rows() - 1, 0)));
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t k = 0; k < rows[r].size(); ++k) {
-            rows[r][k] = grid.TextMatrix(static_cast<int>(r) + 1, firstCol + static_cast<int>(k))
-                             .toStdString();
+        Row& cells = rows[r];
+        if constexpr (requires { cells.resize(size_t{}); }) {
+            cells.resize(static_cast<size_t>(std::max(grid.Cols() - firstCol, 0)));
+        }
+        for (size_t k = 0; k < cells.size(); ++k) {
+            cells[k] = grid.TextMatrix(static_cast<int>(r) + 1, firstCol + static_cast<int>(k))
+                           .toStdString();
         }
     }
     return rows;
@@ -26,14 +31,7 @@ template <class Row> std::vector<Row> Texts(const FlexGrid& grid, int firstCol =
 
 // Rows 1 to the last, each with the texts of every column.
 inline std::vector<std::vector<std::string>> AllTexts(const FlexGrid& grid) {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        std::vector<std::string>& cells = rows.emplace_back();
-        for (int col = 0; col < grid.Cols(); ++col) {
-            cells.push_back(grid.TextMatrix(row, col).toStdString());
-        }
-    }
-    return rows;
+    return Texts<std::vector<std::string>>(grid);
 }
 
 // Shows `rows` in the grid, which keeps its row count, in one bulk update:

@@ -4,8 +4,6 @@
 
 #include <QStringDecoder>
 
-#include <algorithm>
-
 namespace {
 
 QString FromUtf8(const std::string& text) {

@@ -161,16 +161,24 @@ using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
 
 // Reads `content` as File Open does, into the General Culvert Design
-// section, each record read by its layout into `applied`; what the read could
-// not use.
-ProjectFileFormat::SkippedRecords ReadWholeRecords(const std::string& content,
-                                                   ProjectFileFormat::AppliedRecords& applied) {
+// section, each record read by its layout into `applied`; what the read
+// itself tells, the places set again after the last of it not yet told.
+ProjectFileFormat::SkippedRecords ReadIntoApplied(const std::string& content,
+                                                  ProjectFileFormat::AppliedRecords& applied) {
     GenDesignContents contents = ProjectFileHarness::ClearedGeneralDesign();
     const SectionTable sections = GeneralDesignSectionTable(contents);
     FieldReader in(content);
     EXPECT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
     ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+    return skipped;
+}
+
+// ReadIntoApplied, then every place set again told: what the read could not
+// use.
+ProjectFileFormat::SkippedRecords ReadWholeRecords(const std::string& content,
+                                                   ProjectFileFormat::AppliedRecords& applied) {
+    ProjectFileFormat::SkippedRecords skipped = ReadIntoApplied(content, applied);
     applied.TellReplaced(skipped);
     return skipped;
 }
@@ -260,13 +268,8 @@ TEST(AppliedRecords, APlaceSetAgainIsToldInFileOrderAmongWhatTheReadTells) {
                                 m + "3,\"c\"\r\n" +       // 7
                                 m + "3,\"d\"\r\n" +       // 8: sets line 7's place again
                                 End;
-    GenDesignContents contents = ProjectFileHarness::ClearedGeneralDesign();
-    const SectionTable sections = GeneralDesignSectionTable(contents);
-    FieldReader in(content);
-    ASSERT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
-    ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::AppliedRecords applied;
-    ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+    ProjectFileFormat::SkippedRecords skipped = ReadIntoApplied(content, applied);
     applied.CountUnsaved(Header + m + "2,1,1,\"b\",0\r\n" + m + "3,\"d\"\r\n" + End, skipped);
     const std::string replaced = ", replaced by a second record for the same field (line ";
     EXPECT_EQ(skipped.Named(),
