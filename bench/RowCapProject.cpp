@@ -25,8 +25,12 @@ bool SaveAsTheProgramWould(const std::string& content, const QString& path) {
 
 } // namespace
 
+bool WriteRowCapProject(const QString& path) {
+    return SaveAsTheProgramWould(WithGridsFilledTo(Example(), FlexGrid::MaxRows), path);
+}
+
 bool MakeRowCapProject(benchmark::State& state, const QString& path) {
-    if (SaveAsTheProgramWould(WithGridsFilledTo(Example(), FlexGrid::MaxRows), path)) {
+    if (WriteRowCapProject(path)) {
         return true;
     }
     state.SkipWithError(RowCapNotOpened);

@@ -13,3 +13,11 @@ inline constexpr const char* RowCapNotOpened = "the row-cap project did not open
 // The row-cap project at `path`; false, with the benchmark skipped, when it
 // does not open silently.
 bool MakeRowCapProject(benchmark::State& state, const QString& path);
+
+// The option by which tarnwell_ui_bench writes the row-cap project to the
+// path after it and ends, so that its actions can be counted one by one
+// (with callgrind, say) in a process of their own.
+inline constexpr const char* WriteRowCapOption = "--write-row-cap-project";
+
+// The row-cap project at `path`; false when it does not open silently.
+bool WriteRowCapProject(const QString& path);

@@ -1,5 +1,6 @@
 // The benchmarks of windows, grids and reports need a QApplication.
 #include "FreshProgram.h"
+#include "RowCapProject.h"
 
 #include <QApplication>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], FreshProgramOption) == 0) {
         return TimeOpenInThisProgram(QString::fromLocal8Bit(argv[2]),
                                      QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc == 3 && std::strcmp(argv[1], WriteRowCapOption) == 0) {
+        return WriteRowCapProject(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
