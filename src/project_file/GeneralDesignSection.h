@@ -70,7 +70,7 @@ private:
                 record()
                     .Integer(row)
                     .Integer(static_cast<int>(col) + 1)
-                    .Text(Tools::StoredText(rows[r].cells[col]))
+                    .StoredText(rows[r].cells[col])
                     .EndRecord();
             }
         }
@@ -108,7 +108,7 @@ private:
                 record()
                     .Integer(static_cast<int>(r) + 1)
                     .Integer(col)
-                    .Text(Tools::StoredText(result.cells[static_cast<size_t>(col)]))
+                    .StoredText(result.cells[static_cast<size_t>(col)])
                     .Integer(red ? 1 : 0)
                     .EndRecord();
             }

@@ -1,27 +1,62 @@
 #include "project_file/RecordWriter.h"
 
-void RecordWriter::Separate() {
-    if (!atRecordStart_) {
-        output_ += ',';
-    }
-    atRecordStart_ = false;
+#include "project_file/Tools.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+// What a drained writer gathers before it hands it on.
+constexpr size_t DrainSize = 64 * 1024;
+
+// The most characters an integer takes: a sign and ten digits.
+constexpr size_t IntegerSize = std::numeric_limits<int>::digits10 + 2;
+
+} // namespace
+
+void RecordWriter::Grow(size_t count) {
+    buffer_.resize(std::max({buffer_.size() * 2, size_ + count, DrainSize + DrainSize / 2}));
 }
 
-RecordWriter& RecordWriter::Text(std::string_view value) {
-    Separate();
-    output_ += '"';
-    output_ += value;
-    output_ += '"';
+RecordWriter& RecordWriter::StoredText(std::string_view text) {
+    Escaped(Tools::TrimBlanks(text));
     return *this;
 }
 
-RecordWriter& RecordWriter::Integer(int value) {
-    Separate();
-    output_ += std::to_string(value);
+RecordWriter& RecordWriter::EscapedText(std::string_view text) {
+    Escaped(Tools::TrimBlanks(text).empty() ? std::string_view() : text);
     return *this;
+}
+
+RecordWriter& RecordWriter::QuotesEscapedText(std::string_view text) {
+    Escaped(text);
+    return *this;
+}
+
+void RecordWriter::AnyInteger(int value) {
+    char* at = Room(IntegerSize);
+    size_ += static_cast<size_t>(std::to_chars(at, at + IntegerSize, value).ptr - at);
 }
 
 void RecordWriter::EndRecord() {
-    output_ += "\r\n";
+    Put("\r\n");
     atRecordStart_ = true;
+    if (drain_ && size_ >= DrainSize) {
+        Flush();
+    }
+}
+
+void RecordWriter::Flush() {
+    if (drain_ && size_ > 0) {
+        drain_->Take(Output());
+        size_ = 0;
+    }
+}
+
+std::string RecordWriter::TakeOutput() && {
+    buffer_.resize(size_);
+    size_ = 0;
+    return std::move(buffer_);
 }

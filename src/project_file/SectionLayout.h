@@ -112,13 +112,13 @@ public:
         if (presence == Presence::NotBlank && Tools::TrimBlanks(text).empty()) {
             return;
         }
-        Begin(place).Text(StoredForm(text, form)).EndRecord();
+        StoredForm(Begin(place), text, form).EndRecord();
     }
     template <class... More>
     void Texts(const Place& place, const std::string& first, const More&... more) {
         RecordWriter& out = Begin(place);
-        out.Text(Tools::StoredText(first));
-        (out.Text(Tools::StoredText(more)), ...);
+        out.StoredText(first);
+        (out.StoredText(more), ...);
         out.EndRecord();
     }
     void Choice(const Place& place, int value, const Choices& choices,
@@ -152,7 +152,7 @@ public:
                 if (Writes(rows[r][c], grid)) {
                     Begin({item, grid.firstRow + static_cast<int>(r)})
                         .Integer(static_cast<int>(c))
-                        .Text(Tools::StoredText(rows[r][c]))
+                        .StoredText(rows[r][c])
                         .EndRecord();
                 }
             }
@@ -167,9 +167,7 @@ public:
         for (size_t r = 0; r < rows.size(); ++r) {
             const std::string& text = TextIn(rows[r], column);
             if (Writes(text, grid)) {
-                Begin({item, grid.firstRow + static_cast<int>(r)})
-                    .Text(Tools::StoredText(text))
-                    .EndRecord();
+                Begin({item, grid.firstRow + static_cast<int>(r)}).StoredText(text).EndRecord();
             }
         }
     }
@@ -185,7 +183,7 @@ public:
             }
             RecordWriter& out = Begin({item, grid.firstRow + static_cast<int>(r)});
             std::for_each(first, rows[r].end(),
-                          [&](const std::string& text) { out.Text(StoredForm(text, form)); });
+                          [&](const std::string& text) { StoredForm(out, text, form); });
             out.EndRecord();
         }
     }
@@ -200,19 +198,19 @@ private:
     static bool Writes(const std::string& text, const Grid& grid) {
         return grid.presence == Presence::Always || !Tools::TrimBlanks(text).empty();
     }
-    static std::string StoredForm(const std::string& text, TextForm form) {
+    static RecordWriter& StoredForm(RecordWriter& out, const std::string& text, TextForm form) {
         switch (form) {
         case TextForm::Unchanged:
-            return text;
+            return out.Text(text);
         case TextForm::Escaped:
-            return Tools::ReplaceDoubleQuotes(text);
+            return out.EscapedText(text);
         case TextForm::BlanksKept:
-            return text.find('"') == std::string::npos ? text : Tools::ReplaceDoubleQuotes(text);
+            return out.QuotesEscapedText(text);
         case TextForm::Stored:
         case TextForm::LeadingBlank:
             break;
         }
-        return Tools::StoredText(text);
+        return out.StoredText(text);
     }
     RecordWriter& Begin(const Place& place) {
         out_.Text(marker_).Integer(place.item);
@@ -273,7 +271,9 @@ public:
         }
         if (integers_[0] >= 0 && integers_[0] < choices.count) {
             value = integers_[0];
-        } else if (integers_[0] != choices.none) {
+        } else if (integers_[0] == choices.none) {
+            in_.NoteNoChoice();
+        } else {
             SkippedRecord::Skip(choices.outside);
         }
     }

@@ -18,7 +18,7 @@ inline const std::string End = "\"END_OF_FILE\"\r\n";
 template <class Section> std::string SectionRecords(const typename Section::Contents& contents) {
     RecordWriter out;
     SectionLayout::Write<Section>(out, contents);
-    return out.Output();
+    return std::move(out).TakeOutput();
 }
 
 // The whole file a save writes of a project whose only section, number

@@ -13,8 +13,8 @@ namespace {
 
 struct EscapeCase {
     std::string text;
-    std::string replaced; // ReplaceDoubleQuotes
-    std::string stored;   // StoredText
+    std::string replaced; // escaped, not trimmed
+    std::string stored;   // trimmed, then escaped
 };
 
 const std::vector<EscapeCase> EscapeCases = {
@@ -89,10 +89,27 @@ const std::vector<LineCase> LineCases = {
 
 } // namespace
 
+// The one text field that `write` writes, as its record holds it.
+template <class Write> std::string WrittenField(Write write) {
+    RecordWriter out;
+    write(out).EndRecord();
+    return std::string(out.Output());
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"\r\n";
+}
+
 TEST(TextEscape, ReplacesQuotesAndStoresTrimmedTexts) {
     for (const EscapeCase& c : EscapeCases) {
-        EXPECT_EQ(Tools::ReplaceDoubleQuotes(c.text), c.replaced) << c.text;
-        EXPECT_EQ(Tools::StoredText(c.text), c.stored) << c.text;
+        EXPECT_EQ(WrittenField(
+                      [&](RecordWriter& out) -> RecordWriter& { return out.EscapedText(c.text); }),
+                  Quoted(c.replaced))
+            << c.text;
+        EXPECT_EQ(WrittenField(
+                      [&](RecordWriter& out) -> RecordWriter& { return out.StoredText(c.text); }),
+                  Quoted(c.stored))
+            << c.text;
     }
 }
 
