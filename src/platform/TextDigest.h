@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 // A 128-bit digest of a text (XXH3), by which two texts far too long to keep
@@ -15,3 +16,22 @@ struct TextDigest {
 };
 
 TextDigest DigestOf(std::string_view text);
+
+// The digest of a text handed over piece by piece, the same as DigestOf the
+// whole: for a text made and let go a piece at a time, never held whole.
+class TextDigester {
+public:
+    TextDigester();
+    ~TextDigester();
+    TextDigester(const TextDigester&) = delete;
+    TextDigester& operator=(const TextDigester&) = delete;
+
+    void Add(std::string_view piece);
+    // The digest of the pieces added since the start or the last Take; the
+    // next piece begins a text anew.
+    TextDigest Take();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

@@ -45,3 +45,17 @@ TEST(TextDigest, IsXXH3AndTellsTextsApartByOneByte) {
         }
     }
 }
+
+TEST(TextDigester, GivesTheWholeTextsDigestHoweverItIsCutAndBeginsAnewAfterATake) {
+    TextDigester digester;
+    for (std::size_t length : {0, 17, 240, 241, 1025, 65536, 1000003}) {
+        const std::string text = TextOfLength(length);
+        for (std::size_t piece : {1, 7, 64, 256, 4096, 65536}) {
+            SCOPED_TRACE(std::to_string(length) + " in pieces of " + std::to_string(piece));
+            for (std::size_t at = 0; at < length; at += piece) {
+                digester.Add(std::string_view(text).substr(at, piece));
+            }
+            EXPECT_EQ(digester.Take(), Reference(text));
+        }
+    }
+}
