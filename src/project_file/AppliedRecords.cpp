@@ -84,36 +84,66 @@ bool RecordAt(std::string_view saved, size_t pos, std::string_view marker,
 void AppliedRecords::Add(int number, int line, std::string_view marker, std::string_view fields,
                          const RecordRead& read) {
     if (records_.empty()) {
-        firstMarker_ = marker.data();
+        base_ = end_ = marker.data();
     }
-    records_.push_back({fields, PlaceOf(read), line, read.integers,
-                        static_cast<uint32_t>(read.fields), static_cast<uint8_t>(number), false});
+    oneStretch_ = oneStretch_ && WrittenMarkerBefore(Section(number).marker, end_, fields) &&
+                  EndsWithCrLf(fields);
+    end_ = fields.data() + fields.size();
+    const auto index = static_cast<uint32_t>(records_.size());
+    const IntegerPlace place = ProjectFileFormat::PlaceOf(read);
+    const uint64_t packed = Packed(place);
+    if (packed == 0) {
+        unpacked_.emplace(index, place);
+    }
+    records_.push_back({static_cast<uint32_t>(fields.data() - base_),
+                        static_cast<uint32_t>(fields.size()), packed, line, read.integers,
+                        static_cast<uint16_t>(read.fields), static_cast<uint8_t>(number), read.text,
+                        read.noChoice, false});
+}
+
+std::optional<std::string_view> AppliedRecords::Stretch() const {
+    if (records_.empty() || !oneStretch_) {
+        return std::nullopt;
+    }
+    return std::string_view(base_, static_cast<size_t>(end_ - base_));
+}
+
+IntegerPlace AppliedRecords::PlaceOf(uint32_t index) const {
+    const Applied& applied = records_[index];
+    return applied.packed != 0 ? Unpacked(applied.packed) : unpacked_.at(index);
+}
+
+RecordFields AppliedRecords::FieldsOf(uint32_t index) const {
+    const Applied& applied = records_[index];
+    return {FieldsOf(applied), applied.count, PlaceOf(index).size};
 }
 
 void AppliedRecords::TellReplaced(SkippedRecords& skipped) {
     for (; placed_ < records_.size(); ++placed_) {
         const auto index = static_cast<uint32_t>(placed_);
-        const Applied& later = records_[index];
-        const std::optional<uint32_t> last = SetPlace(later.place, index);
+        const std::optional<uint32_t> last = SetPlace(index);
         if (!last) {
             continue;
         }
         Applied& earlier = records_[*last];
         earlier.replaced = true;
         // The same record twice loses nothing; any other form of its value does.
-        if (!SameValueCharacters(earlier.Fields(), later.Fields())) {
+        if (!SameValueCharacters(FieldsOf(*last), FieldsOf(index))) {
+            const Applied& later = records_[index];
             skipped.Add([&] {
                 return RecordNames::Named(ReadDamage::Replaced(earlier.line), later.line,
-                                          Section(later.number), later.fields);
+                                          Section(later.number), FieldsOf(later));
             });
         }
     }
 }
 
-std::optional<uint32_t> AppliedRecords::SetPlace(const IntegerPlace& place, uint32_t index) {
-    Item& item = ItemOf(records_[index].number, place.fields[0]);
-    if (item.rising && (item.records.empty() || item.last < place)) {
-        item.last = place;
+std::optional<uint32_t> AppliedRecords::SetPlace(uint32_t index) {
+    const Applied& applied = records_[index];
+    const uint64_t packed = applied.packed;
+    Item& item = ItemOf(applied.number, PlaceOf(index).fields[0]);
+    if (item.rising && packed != 0 && (item.records.empty() || item.last < packed)) {
+        item.last = packed;
         item.records.push_back(index);
         return std::nullopt;
     }
@@ -121,16 +151,16 @@ std::optional<uint32_t> AppliedRecords::SetPlace(const IntegerPlace& place, uint
         // Out of order: from now on each place of the item is looked up.
         item.rising = false;
         for (const uint32_t earlier : item.records) {
-            const Applied& applied = records_[earlier];
-            SetPlaceByHash(applied.place, earlier);
+            SetPlaceByHash(earlier);
         }
         item.records = {};
     }
-    return SetPlaceByHash(place, index);
+    return SetPlaceByHash(index);
 }
 
-std::optional<uint32_t> AppliedRecords::SetPlaceByHash(const IntegerPlace& place, uint32_t index) {
-    const auto [last, first] = byPlace_.Insert(PlaceHash(records_[index].number, place), index);
+std::optional<uint32_t> AppliedRecords::SetPlaceByHash(uint32_t index) {
+    const auto [last, first] =
+        byPlace_.Insert(PlaceHash(records_[index].number, PlaceOf(index)), index);
     if (first) {
         return std::nullopt;
     }
@@ -148,9 +178,9 @@ AppliedRecords::Item& AppliedRecords::ItemOf(int number, int item) {
     return *lastItem_;
 }
 
-size_t AppliedRecords::Find(std::string_view saved, size_t pos, const Applied& applied) {
+size_t AppliedRecords::Find(std::string_view saved, size_t pos, const Applied& applied) const {
     const std::string_view marker = Section(applied.number).marker;
-    while (!RecordAt(saved, pos, marker, applied.fields)) {
+    while (!RecordAt(saved, pos, marker, FieldsOf(applied))) {
         const size_t lineEnd = saved.find("\r\n", pos);
         if (lineEnd == std::string_view::npos) {
             return lineEnd;
@@ -166,49 +196,19 @@ bool AppliedRecords::SavedAsRead(std::string_view saved) const {
         if (applied.replaced) {
             continue;
         }
-        if (!EndsWithCrLf(applied.fields)) {
+        if (!EndsWithCrLf(FieldsOf(applied))) {
             return false;
         }
         pos = Find(saved, pos, applied);
         if (pos == std::string_view::npos) {
             return false;
         }
-        pos += Section(applied.number).marker.size() + 3 + applied.fields.size();
+        pos += Section(applied.number).marker.size() + 3 + applied.size;
     }
     return true;
 }
 
-bool AppliedRecords::SavedAsOneStretch(std::string_view saved) const {
-    if (records_.empty()) {
-        return false;
-    }
-    const char* end = firstMarker_;
-    // Records of one section come in long runs: its marker is looked up once a run.
-    int number = 0;
-    std::string_view marker;
-    for (const Applied& applied : records_) {
-        if (applied.number != number) {
-            number = applied.number;
-            marker = Section(number).marker;
-        }
-        if (!WrittenMarkerBefore(marker, end, applied.fields) || !EndsWithCrLf(applied.fields)) {
-            return false;
-        }
-        end = applied.fields.data() + applied.fields.size();
-    }
-    // A record replaced later stands there too, as it stood in the file.
-    const size_t first = Find(saved, 0, records_.front());
-    return first != std::string_view::npos &&
-           saved.substr(first).starts_with(std::string_view(firstMarker_, end - firstMarker_));
-}
-
 void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skipped) {
-    // A file that this program wrote gives every record back as it stands,
-    // and needs no record by record look. Nor does it set a place twice: a
-    // save writes each place once.
-    if (SavedAsOneStretch(saved)) {
-        return;
-    }
     TellReplaced(skipped);
     if (SavedAsRead(saved)) {
         return;
@@ -218,22 +218,25 @@ void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skippe
         if (applied.replaced) {
             continue;
         }
+        const std::string_view fields = FieldsOf(applied);
         const StoredRecord record =
-            StoredRecordOf(applied.number, applied.fields, applied.integers, applied.count);
-        if (record.blank || written.Holds(record.whole) ||
-            (record.choice && written.HoldsChoice(record.place, record.choices))) {
+            StoredRecordOf(applied.number, fields, applied.integers, applied.count);
+        if (record.empty || written.Holds(record.whole) ||
+            (record.choice && applied.noChoice &&
+             written.HoldsChoice(record.place, record.choices))) {
             continue;
         }
-        // Written back but for the blanks a save trims off its texts.
+        // Written back but for the blanks a save trims off its texts, or left
+        // out for texts of blanks alone.
         const bool trimmed =
-            written.Holds(StoredRecordOf(applied.number, applied.fields, applied.integers,
-                                         applied.count, TextBlanks::Trimmed)
-                              .whole);
-        skipped.Add([&applied, trimmed] {
+            record.blank || written.Holds(StoredRecordOf(applied.number, fields, applied.integers,
+                                                         applied.count, TextBlanks::Trimmed)
+                                              .whole);
+        skipped.Add([&applied, fields, trimmed] {
             return RecordNames::Named(ReadDamage::Wording(trimmed
                                                               ? ReadDamage::Kind::BlanksInsideQuotes
                                                               : ReadDamage::Kind::NotSavedBack),
-                                      applied.line, Section(applied.number), applied.fields);
+                                      applied.line, Section(applied.number), fields);
         });
     }
 }

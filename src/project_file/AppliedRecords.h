@@ -15,8 +15,9 @@ namespace ProjectFileFormat {
 // What a read applied, so that nothing it applied is lost without a word: for
 // every place a record sets (its section, its item or group, and the integers
 // after it up to its first text: an index, a row, a column), the last record
-// that set it. It keeps the records' characters, not copies: the file's
-// content must outlive it.
+// that set it. It keeps where the records' characters stand, not copies: the
+// file's content must outlive it. A file at the row cap applies some 650,000
+// records, so each is kept in a few words.
 class AppliedRecords {
 public:
     // Takes the record of section `number` whose marker stands on `line` as
@@ -29,6 +30,14 @@ public:
     void Add(int number, int line, std::string_view marker, std::string_view fields,
              const RecordRead& read);
 
+    // The file's characters from the first record's marker to the end of the
+    // last record, where every record applied stands right after the one
+    // before it, as a save writes it (marker in quotes, a comma, its fields,
+    // CR LF), and no record was skipped between; none otherwise, or before
+    // the first. A save that writes this stretch whole, from a line of its
+    // own on, gives back every record applied as it stands.
+    std::optional<std::string_view> Stretch() const;
+
     // Adds to `skipped`, in file order, each record added since the last call
     // that set again a place that an earlier one set to another value: the
     // earlier value is lost. A read calls it before it tells anything else,
@@ -40,59 +49,70 @@ public:
     // stood and with its value as read, blanks inside its quotes included: a
     // save would drop or change it, because of where it landed, what stands
     // around it or the blanks a save trims off its texts. Two kinds lose
-    // nothing: a record of blank texts, which a save leaves out, and a choice
-    // (a record of integers only) that differs from the one saved only where
-    // it holds -1, the writers' mark for no selection: a window keeps the
-    // selection that clearing or the record's other fields left, and a save
-    // writes that, as it does for a file it wrote itself. The records that
-    // replaced an earlier value and are not told yet are told first.
+    // nothing: a record whose texts are all empty, which a save leaves out,
+    // and a choice (a record of integers only) that its section read as no
+    // choice (-1 where the writers mark none so), which differs from the one
+    // saved only there: a window keeps the selection that clearing or the
+    // record's other fields left, and a save writes that, as it does for a
+    // file it wrote itself. The records that replaced an earlier value and
+    // are not told yet are told first.
     void CountUnsaved(std::string_view saved, SkippedRecords& skipped);
 
 private:
     struct Applied {
-        std::string_view fields; // the record's characters after its marker
-        IntegerPlace place;      // its first fields
-        int line;
+        uint32_t begin; // of its characters after its marker, from the first marker
+        uint32_t size;
+        // Its place packed so that places compare as their integers do; 0 for
+        // one too large to pack, kept apart in unpacked_.
+        uint64_t packed;
+        int32_t line;
         uint32_t integers; // bit i: field i was read as an integer
-        uint32_t count;    // the fields its section read
+        uint16_t count;    // the fields its section read
         uint8_t number;
-        bool replaced; // a later record set its place again
-
-        RecordFields Fields() const { return {fields, count, place.size}; }
+        bool text : 1;     // a field was read as a text
+        bool noChoice : 1; // read as no choice, which keeps the one before
+        bool replaced : 1; // a later record set its place again
     };
 
     // The records of one item (or group) of a section. Their places, as the
     // writers write them, come in rising order, and so differ from each
     // other: they are looked up by place only once one comes out of order.
     struct Item {
-        IntegerPlace last;
+        uint64_t last = 0;
         std::vector<uint32_t> records; // while in rising order
         bool rising = true;
     };
 
-    // The record that set the place last that the applied record `index`,
-    // whose place is `place`, now sets; none when it is the first.
-    std::optional<uint32_t> SetPlace(const IntegerPlace& place, uint32_t index);
-    std::optional<uint32_t> SetPlaceByHash(const IntegerPlace& place, uint32_t index);
+    std::string_view FieldsOf(const Applied& applied) const {
+        return {base_ + applied.begin, applied.size};
+    }
+    IntegerPlace PlaceOf(uint32_t index) const;
+    RecordFields FieldsOf(uint32_t index) const;
+
+    // The record that set the place last that the applied record `index`
+    // now sets; none when it is the first.
+    std::optional<uint32_t> SetPlace(uint32_t index);
+    std::optional<uint32_t> SetPlaceByHash(uint32_t index);
     Item& ItemOf(int number, int item);
 
     // Whether `saved` holds each record that stands applied, in file order,
     // character for character, as a file that this program wrote does.
     bool SavedAsRead(std::string_view saved) const;
-    // The same, found at once for a file whose records all stand as a save
-    // writes them, one right after another: `saved` holds them so from where
-    // it holds the first.
-    bool SavedAsOneStretch(std::string_view saved) const;
     // Where `saved` holds `applied` as a save writes it, on the line that
     // begins at `pos` or on a later one; npos for nowhere.
-    static size_t Find(std::string_view saved, size_t pos, const Applied& applied);
+    size_t Find(std::string_view saved, size_t pos, const Applied& applied) const;
 
     // Every record applied, in file order.
     std::vector<Applied> records_;
+    // The places too large to pack, by record.
+    std::unordered_map<uint32_t, IntegerPlace> unpacked_;
     // The records before this one are looked at for places set again.
     size_t placed_ = 0;
-    // Where the first record's marker stands in the file.
-    const char* firstMarker_ = nullptr;
+    // Where the first record's marker stands in the file, and where the last
+    // record ends; whether the records stand as one stretch between.
+    const char* base_ = nullptr;
+    const char* end_ = nullptr;
+    bool oneStretch_ = true;
     // By section and item, the last one met apart.
     std::unordered_map<uint64_t, Item> items_;
     uint64_t lastItemKey_ = 0;

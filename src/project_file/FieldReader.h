@@ -40,6 +40,8 @@ struct RecordFacts {
     // Bit i: field i was read as an integer (of the first 32).
     uint32_t integers = 0;
     bool text = false; // a field was read as a text
+    // A choice was read as no choice, which keeps the one before it.
+    bool noChoice = false;
     // The first field read that began a line: the record took that line and
     // those after it that it read from.
     int firstTakenLine = 0;
@@ -137,6 +139,13 @@ public:
     // From here on, what a section reads of one record is gathered, its
     // fields beginning at the reader's offset.
     void StartRecord();
+    // Notes that the record read names no choice, by the value its section
+    // takes for none.
+    void NoteNoChoice() {
+        if (gathering_) {
+            record_.noChoice = true;
+        }
+    }
     // What was gathered since StartRecord(); gathering stops.
     const RecordRead& FinishRecord();
 

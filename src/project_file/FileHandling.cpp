@@ -12,9 +12,10 @@
 #include "platform/TextDigest.h"
 #include "platform/TextFile.h"
 #include "platform/WaitCursor.h"
-#include "project_file/AppliedRecords.h"
 #include "project_file/FieldReader.h"
 #include "project_file/ProjectFileFormat.h"
+#include "project_file/ProjectOpen.h"
+#include "project_file/SectionDigests.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,12 +52,11 @@ std::optional<ControlStates> ShownControls(int number) {
     return std::nullopt;
 }
 
-// Takes `written`, what a Save writes of the windows as they are, each
-// section where `spans` says, as the saved state.
-void KeepSaved(std::string_view written, const ProjectFileFormat::SectionSpans& spans) {
+// Takes `written`, of each section what a Save writes of the windows as they
+// are, as the saved state.
+void KeepSaved(const ProjectFileFormat::SectionDigests& written) {
     for (int number = 1; number <= NumSections; ++number) {
-        const auto [begin, end] = spans[static_cast<size_t>(number - 1)];
-        saved[static_cast<size_t>(number - 1)] = {DigestOf(written.substr(begin, end - begin)),
+        saved[static_cast<size_t>(number - 1)] = {written[static_cast<size_t>(number - 1)],
                                                   ShownControls(number)};
     }
 }
@@ -202,36 +202,24 @@ void SetProjectSections(ProjectFileFormat::SectionTable table, const SectionWind
 
 void TakeSavedProject() {
     sections.TakeCleared();
-    ProjectFileFormat::SectionSpans spans;
-    KeepSaved(ProjectFileFormat::WriteProject(sections, &spans), spans);
+    KeepSaved(ProjectFileFormat::DigestsOf(sections, ProjectFileFormat::Written::Shown));
 }
 
 void ReadDataFile(const QString& path, FieldReader& in) {
-    ProjectFileFormat::SkippedRecords skipped;
-    ProjectFileFormat::AppliedRecords applied;
-    std::optional<AppError> stopped;
-    sections.BeginRead();
-    try {
-        ProjectFileFormat::ReadProject(in, sections, skipped, applied);
-    } catch (const AppError& error) {
-        stopped = error;
-    }
-    sections.EndRead();
-    // What a save would write of what was read, learnt from the data alone:
-    // a record that landed where the writers never look (a result below the
-    // first row without a discharge, say) would vanish at the next save.
-    ProjectFileFormat::SectionSpans spans;
-    const std::string asRead =
-        ProjectFileFormat::WriteProject(sections, &spans, ProjectFileFormat::Written::Read);
-    applied.CountUnsaved(asRead, skipped);
-    // Only now does a window change: each shows what was read, once, what a
-    // read that ended early read before included.
+    // Every window is emptied whatever the read finds, and first, so that the
+    // grids of the project open now let go of their memory before the file's
+    // records take theirs.
     StartUpMod::ClearAllProjectData();
+    const ProjectFileFormat::RecordsRead read = ProjectFileFormat::ReadRecords(in, sections);
+    // Each window shows what was read, once, what a read that ended early
+    // read before included.
     sections.ShowRead();
     SetDataFileName(path);
     // What was read is the saved state even when the read lost records: the
     // message tells of them, and only later work is the user's to lose.
-    KeepSaved(asRead, spans);
+    KeepSaved(read.saved);
+    const ProjectFileFormat::SkippedRecords& skipped = read.skipped;
+    const std::optional<AppError>& stopped = read.stopped;
     if (skipped.Count() == 0 && !stopped) {
         return;
     }
@@ -271,11 +259,12 @@ void ReadDataFile(const QString& path, FieldReader& in) {
 void WriteDataFile(const QString& path) {
     WaitCursor busy;
     try {
-        ProjectFileFormat::SectionSpans spans;
-        const std::string content = ProjectFileFormat::WriteProject(sections, &spans);
-        SaveTextFile(path, content, "The project was not saved");
+        ProjectFileFormat::GatheredRecords content;
+        ProjectFileFormat::DigestingDrain digests(&content);
+        ProjectFileFormat::WriteProject(sections, ProjectFileFormat::Written::Shown, digests);
+        SaveTextFile(path, content.text, "The project was not saved");
         SetDataFileName(path);
-        KeepSaved(content, spans);
+        KeepSaved(digests.Digests());
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
         // Save tells its failure as a sentence of its own, with no error number.

@@ -1,7 +1,6 @@
 #include "project_file/ProjectFileFormat.h"
 
 #include "platform/AppError.h"
-#include "project_file/RecordWriter.h"
 #include "project_file/Tools.h"
 
 #include <bit>
@@ -110,23 +109,31 @@ void SectionTable::ShowRead() const {
     Each(&Handlers::showRead);
 }
 
-std::string WriteProject(const SectionTable& sections, SectionSpans* spans, Written written) {
-    RecordWriter out;
+void WriteProject(const SectionTable& sections, Written written, ProjectDrain& drain) {
+    RecordWriter out(drain);
+    const auto endPart = [&out, &drain](int part) {
+        out.Flush();
+        drain.EndPart(part);
+    };
     out.Text(Signature).EndRecord();
     out.Text(UnitsWord).EndRecord();
     out.Text(VersionWord).Text(VersionNumber).EndRecord();
+    endPart(ProjectDrain::HeaderPart);
     for (int number = 1; number <= NumSections; ++number) {
-        const size_t begin = out.Output().size();
         if (const SectionTable::Handlers* section = sections.Find(number)) {
             (written == Written::Read && section->writeRead ? section->writeRead
                                                             : section->write)(out);
         }
-        if (spans) {
-            (*spans)[static_cast<size_t>(number - 1)] = {begin, out.Output().size()};
-        }
+        endPart(number);
     }
     out.Text(EndOfFile).EndRecord();
-    return out.Output();
+    endPart(ProjectDrain::EndRecordPart);
+}
+
+std::string WriteProject(const SectionTable& sections, Written written) {
+    GatheredRecords whole;
+    WriteProject(sections, written, whole);
+    return std::move(whole.text);
 }
 
 std::string WriteSection(const SectionTable& sections, int number) {
@@ -134,7 +141,7 @@ std::string WriteSection(const SectionTable& sections, int number) {
     if (const SectionTable::Handlers* section = sections.Find(number)) {
         section->write(out);
     }
-    return out.Output();
+    return std::move(out).TakeOutput();
 }
 
 void SkippedRecords::Add(const std::function<std::string()>& name) {

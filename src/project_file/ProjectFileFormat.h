@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppError.h"
+#include "project_file/RecordWriter.h"
 
 #include <array>
 #include <functional>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class FieldReader;
-class RecordWriter;
 
 // The grammar of the project file: a fixed header, fourteen sections in a
 // fixed order (one per input window, each record led by its section's
@@ -118,18 +118,36 @@ private:
     std::array<std::optional<Handlers>, NumSections> handlers_;
 };
 
-// Where each section's records stand in a file written whole: the first
-// character of section n's and the one past its last, at n - 1.
-using SectionSpans = std::array<std::pair<size_t, size_t>, NumSections>;
+// What a write hands the records of a project to as it makes them, part by
+// part: the header (0), each section (1 to NumSections), the end record.
+class ProjectDrain : public RecordWriter::Drain {
+public:
+    static constexpr int HeaderPart = 0;
+    static constexpr int EndRecordPart = NumSections + 1;
+    // The records taken since the end of the part before are part `part`'s.
+    virtual void EndPart(int part) = 0;
+
+protected:
+    ~ProjectDrain() = default;
+};
+
+// Gathers into one text what a write hands on.
+class GatheredRecords final : public ProjectDrain {
+public:
+    void Take(std::string_view records) override { text += records; }
+    void EndPart(int) override {}
+
+    std::string text;
+};
 
 // What a write takes: the windows, or the data that a read has read and not
 // shown yet.
 enum class Written { Shown, Read };
 
-// The whole file: header, the registered sections in order, end record; with
-// `spans`, where each section stands in it.
-std::string WriteProject(const SectionTable& sections, SectionSpans* spans = nullptr,
-                         Written written = Written::Shown);
+// The whole file: header, the registered sections in order, end record,
+// handed to `drain` part by part, or made into one text.
+void WriteProject(const SectionTable& sections, Written written, ProjectDrain& drain);
+std::string WriteProject(const SectionTable& sections, Written written = Written::Shown);
 // The records of section `number` alone, as the whole file holds them.
 std::string WriteSection(const SectionTable& sections, int number);
 

@@ -38,6 +38,13 @@ inline IntegerPlace PlaceOf(const RecordRead& read) {
 // A hash of a place in section `number`.
 uint64_t PlaceHash(int number, const IntegerPlace& place);
 
+// `place` in 64 bits, its integers in order of significance, so that packed
+// places compare as the places do; 0 for a place of more than three
+// integers or of one beyond a million, which no file this program writes
+// holds. Unpacked gives the place back.
+uint64_t Packed(const IntegerPlace& place);
+IntegerPlace Unpacked(uint64_t packed);
+
 // A record as a save stores it, by hashes: every text in UTF-8 as the read
 // converts it, and every integer by its value, so that "03" and "3" name one
 // row. A text's blanks inside its quotes are its value's, which a save that
@@ -47,6 +54,7 @@ struct StoredRecord {
     uint64_t whole = 0;   // every field
     bool choice = true;   // integers only
     bool blank = true;    // every text empty or blank
+    bool empty = true;    // every text empty
     IntegerPlace choices; // of a choice, its integers after the item
 };
 

@@ -120,8 +120,8 @@ TEST_F(DataNotLayout, ARecordGluedToTheOneBeforeItIsReadAndOnlyWhatIsLostIsNamed
 }
 
 // Blanks inside a text's quotes are its value's, which a save trims off:
-// told. Blanks outside the quotes, or around a field without quotes, are no
-// field's: silent, as is a text of blanks alone, which holds nothing.
+// told, padding or a text of blanks alone. Blanks outside the quotes, or
+// around a field without quotes, are no field's: silent.
 TEST_F(DataNotLayout, BlanksInsideATextsQuotesAreToldAndBlanksOutsideThemAreNot) {
     const std::string county = Site + "3,\"Orlen\"";
     for (const Edit& e : std::vector<Edit>{
@@ -141,7 +141,12 @@ TEST_F(DataNotLayout, BlanksInsideATextsQuotesAreToldAndBlanksOutsideThemAreNot)
               county,
               Site + "3,  Orlen  ",
               {}},
-             {"a text of blanks alone", "site_only.twl", Site + "2,\"\"", Site + "2,\"   \"", {}},
+             {"a text of blanks alone",
+              "site_only.twl",
+              Site + "2,\"\"",
+              Site + "2,\"   \"",
+              {"Blanks inside a text's quotes, which a save drops (line 5, section "
+               "SITEIDINFO7438579, item 2)"}},
          }) {
         ExpectOpened(e);
     }

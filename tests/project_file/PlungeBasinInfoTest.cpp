@@ -112,6 +112,8 @@ TEST_F(PlungeBasinInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRest
     EXPECT_FALSE(basin->txtAdim->text().isEmpty());
 }
 
+// An empty size list saves no selection; Open gives the list the type's first
+// size, which a save would write in its place, and tells so.
 TEST_F(PlungeBasinInfo, ClassCaptionWithQuotesIsEscapedAndAnEmptySizeListSavesNoSelection) {
     ChooseCulvert(Culvert(), 3, 306, 20604);
     Culvert().CmboVSHAStandardSize->setCurrentIndex(-1);
@@ -121,7 +123,11 @@ TEST_F(PlungeBasinInfo, ClassCaptionWithQuotesIsEscapedAndAnEmptySizeListSavesNo
     EXPECT_TRUE(saved.contains("\"NEPLUNGEBASIN847363\",7,3,306,-1\r\n"));
     EXPECT_TRUE(saved.contains("\"NEPLUNGEBASIN847363\",20,\"CLASS: ''E''\"\r\n"));
     Open(Path("quotes.twl"));
-    EXPECT_TRUE(user.shown.empty());
+    ASSERT_EQ(user.MessageTexts().size(), 1u);
+    EXPECT_TRUE(user.MessageTexts()[0].contains(
+        "1 of its records would be lost or changed by a save:\nA value that a save would not "
+        "write back (line "));
+    EXPECT_TRUE(user.MessageTexts()[0].contains(", section NEPLUNGEBASIN847363, item 7)"));
     EXPECT_EQ(basin->lblRiprapClass->text(), "CLASS: ''E''");
     EXPECT_EQ(Culvert().CmboInletType->currentData().toInt(), 306);
     EXPECT_EQ(Culvert().CmboVSHAStandardSize->currentIndex(), 0);

@@ -21,12 +21,13 @@ using ProjectFileFrame::Header;
 const std::string Marker = "\"NEPLUNGEBASIN847363\",";
 
 // The window behind tests/project_file/golden/plunge_basin_small.twl, as
-// shown: a box typed as 4 by 3 "ft", three barrels, no standard size chosen,
+// shown: a box typed as 4 by 3 "ft", three barrels, the type's first standard size chosen,
 // a class caption holding quotes and a trailing blank, W blank.
 PlungeBasinContents SmallBasin() {
     PlungeBasinContents c;
     CulvertInputContents& culvert = c.culvert;
     culvert.culvertTypeID = 2;
+    culvert.standardSizeID = CulvertType(2).StdSizes.at(1).StdIDNum;
     culvert.inletID = 201;
     culvert.manningN = " 0.013";
     culvert.keInlet = "0.4 ";
@@ -78,7 +79,6 @@ TEST(PlungeBasinSection, GoldenFileReadsBackEveryControl) {
     EXPECT_EQ(outcome.skipped.Count(), 0u);
     const PlungeBasinContents& w = outcome.plungeBasin;
     const CulvertInputContents& culvert = w.culvert;
-    // No standard size chosen: the type's list keeps its first.
     EXPECT_EQ(ChosenIDs(culvert),
               std::vector<int>({2, 201, CulvertType(2).StdSizes.at(1).StdIDNum}));
     // Manning n and Ke come back behind the blank the window puts before them.

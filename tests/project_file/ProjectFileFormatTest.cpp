@@ -454,8 +454,10 @@ TEST(ProjectFileRead, ControlCharactersInANamedRecordAreShownByName) {
 }
 
 // A save must give back every record the read applied, where it stood and
-// with its value as read; what a save only reformats, a record of blank texts
-// and the writers' -1 for "no selection" lose nothing.
+// with its value as read; what a save only reformats, a record of empty texts
+// and a -1 that its section reads as "no selection" lose nothing. Blanks alone
+// in quotes are a text's value, which a save drops as it drops padding; a -1
+// standard size keeps the type's first size, which a save writes.
 TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
     const std::string m = "\"GENERALDESIGNINFO271829\",";
     struct Case {
@@ -474,9 +476,13 @@ TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
              {"every field quoted", m + "\"2\",\"5\",\"3\",\"x\",\"0\"", m + "2,5,3,\"x\",0", 0},
              {"a text another record changed", m + "9,\"0.45\"", m + "9,\"0.5\"", 1},
              {"a result where a save stops", m + "2,9,1,\"216.00\",0", "", 1},
-             {"a blank result where a save stops", m + "2,9,3,\"  \",0", "", 0},
+             {"an empty result where a save stops", m + "2,9,3,\"\",0", "", 0},
+             {"a blank result where a save stops", m + "2,9,3,\"  \",0", "", 1,
+              "Blanks inside a text's quotes, which a save drops"},
+             {"a text of blanks alone", m + "3,\"   \"", m + "3,\"\"", 1,
+              "Blanks inside a text's quotes, which a save drops"},
              {"no selection", m + "11,-1", m + "11,0", 0},
-             {"no standard size", m + "7,2,201,-1", m + "7,2,201,20104", 0},
+             {"no standard size", m + "7,2,201,-1", m + "7,2,201,20104", 1},
              {"another standard size", m + "7,2,201,20103", m + "7,2,201,20104", 1},
              {"another type beside no size", m + "7,3,201,-1", m + "7,2,201,20104", 1},
              {"a choice with a field less", m + "7,2,201", m + "7,2,201,20104", 1},
@@ -494,8 +500,11 @@ TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
                                                               : item >= 7 && item != 9 ? "iii"
                                                                                        : "t";
                                    for (size_t i = 0; i < layout.size() && !in.AtLineStart(); ++i) {
-                                       layout[i] == 'i' ? void(in.ReadInteger())
-                                                        : void(in.ReadText());
+                                       if (layout[i] == 't') {
+                                           in.ReadText();
+                                       } else if (in.ReadInteger() == -1 && item == 11) {
+                                           in.NoteNoChoice(); // the barrel count's none
+                                       }
                                    }
                                }});
         const std::string content = Header + c.read + "\r\n" + End;

@@ -118,7 +118,7 @@ std::vector<std::pair<std::string, std::string>> ProjectFiles() {
                 {{"\"VOSKRUNOFFCHARTINFO328457\",2,0", "\"VOSKRUNOFFCHARTINFO328457\",2,1"},
                  {"\"TWQDEPTHINFO34853\",1,0", "\"TWQDEPTHINFO34853\",1,2"},
                  {"\"DROPINLETDESIGNINFO837321\",5,0", "\"DROPINLETDESIGNINFO837321\",5,1"},
-                 {general + "7,3,306,20604", general + "7,5,501,-1"},
+                 {general + "7,3,306,20604", general + "7,5,501,101"},
                  {general + "12,0",
                   general + "12,1\r\n" + general + "10,0,\"58.5\"\r\n" + general + "10,1,\"36\""},
                  {plunge + "11,0", plunge + "11,2"},

@@ -20,7 +20,7 @@ using ProjectFileFrame::Header;
 const std::string Marker = "\"HEC14RIPRAP857982\",";
 
 // The window behind tests/project_file/golden/riprap_basin_small.twl, as
-// shown: a 36 in. pipe typed, twin barrels, no standard size chosen, a grid
+// shown: a 36 in. pipe typed, twin barrels, the type's first standard size chosen, a grid
 // value with blanks around it and one holding quotes.
 Hec14RiprapContents SmallBasin() {
     Hec14RiprapContents c;
@@ -29,6 +29,7 @@ Hec14RiprapContents SmallBasin() {
                       "Steep \"S2\"", "1.80",   "1.53",  "0.33", "0.98"};
     CulvertInputContents& culvert = c.culvert;
     culvert.culvertTypeID = 1;
+    culvert.standardSizeID = CulvertType(1).StdSizes.at(1).StdIDNum;
     culvert.inletID = 101;
     culvert.manningN = " 0.012";
     culvert.keInlet = " 0.5";
@@ -76,7 +77,6 @@ TEST(RiprapBasinSection, GoldenFileReadsBackEveryControl) {
     EXPECT_EQ(w.resultValues[12], "Steep ''S2''");
     EXPECT_EQ(w.resultValues[16], "0.98");
     const CulvertInputContents& culvert = w.culvert;
-    // No standard size chosen: the type's list keeps its first.
     EXPECT_EQ(std::vector<int>({culvert.culvertTypeID, culvert.inletID, culvert.standardSizeID}),
               std::vector<int>({1, 101, CulvertType(1).StdSizes.at(1).StdIDNum}));
     EXPECT_EQ(culvert.manningN, " 0.012");

@@ -1,0 +1,39 @@
+#include "project_file/ProjectOpen.h"
+
+#include "project_file/AppliedRecords.h"
+#include "project_file/FieldReader.h"
+#include "project_file/StretchCheck.h"
+
+namespace ProjectFileFormat {
+
+RecordsRead ReadRecords(FieldReader& in, const SectionTable& sections) {
+    RecordsRead read;
+    AppliedRecords applied;
+    sections.BeginRead();
+    try {
+        ReadProject(in, sections, read.skipped, applied);
+    } catch (const AppError& error) {
+        read.stopped = error;
+    }
+    sections.EndRead();
+    // What a save would write of what was read, learnt from the data alone:
+    // a record that landed where the writers never look (a result below the
+    // first row without a discharge, say) would vanish at the next save.
+    if (const std::optional<std::string_view> stretch = applied.Stretch()) {
+        StretchCheck check(*stretch);
+        DigestingDrain digests(&check);
+        WriteProject(sections, Written::Read, digests);
+        if (check.Found()) {
+            read.saved = digests.Digests();
+            return read;
+        }
+    }
+    GatheredRecords saved;
+    DigestingDrain digests(&saved);
+    WriteProject(sections, Written::Read, digests);
+    applied.CountUnsaved(saved.text, read.skipped);
+    read.saved = digests.Digests();
+    return read;
+}
+
+} // namespace ProjectFileFormat

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/AppError.h"
+#include "project_file/ProjectFileFormat.h"
+#include "project_file/SectionDigests.h"
+
+#include <optional>
+
+class FieldReader;
+
+namespace ProjectFileFormat {
+
+// What File Open's read of a project file's records came to.
+struct RecordsRead {
+    // What the read could not use, and what a save would lose or change.
+    SkippedRecords skipped;
+    // The fault that ended the read before the end of the file, if one did.
+    std::optional<AppError> stopped;
+    // What a save would write of each section of the data read.
+    SectionDigests saved{};
+};
+
+// File Open's read once the file's header has passed: every record of `in`
+// read into each section's data (ReadProject), each section's data settled,
+// and from that data what a save would write, and so what it would lose or
+// change. No window is touched: each section's data waits to be shown.
+//
+// What a save would write is not made whole: the save's records are digested
+// as they are made and, for a file whose records stand as a save writes them,
+// held against the file's own as they are made. Only a file that a save would
+// not give back as it stands has its records looked at one by one against the
+// save's whole text.
+RecordsRead ReadRecords(FieldReader& in, const SectionTable& sections);
+
+} // namespace ProjectFileFormat
