@@ -1,8 +1,8 @@
+#include "project_file/USGSMavo1987Section.h"
 #include "GoldenFiles.h"
 #include "HydrologyRecordsTestSupport.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/USGSMavo1987Section.h"
 
 #include <gtest/gtest.h>
 

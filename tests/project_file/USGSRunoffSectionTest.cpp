@@ -1,8 +1,8 @@
+#include "project_file/USGSRunoffSection.h"
 #include "GoldenFiles.h"
 #include "HydrologyRecordsTestSupport.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/USGSRunoffSection.h"
 
 #include <gtest/gtest.h>
 
