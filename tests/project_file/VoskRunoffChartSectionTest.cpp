@@ -1,6 +1,6 @@
 #include "project_file/VoskRunoffChartSection.h"
 #include "GoldenFiles.h"
-#include "HydrologyRecordsTestSupport.h"
+#include "HydrologySectionTestSupport.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 
@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-using HydrologyRecordsTest::Qs;
-using HydrologyRecordsTest::ReadRecords;
+using HydrologySectionTest::Qs;
+using HydrologySectionTest::ReadRecords;
 using ProjectFileHarness::Result;
 using Data = RunoffChartContents;
 
