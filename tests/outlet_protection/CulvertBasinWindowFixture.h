@@ -91,9 +91,11 @@ inline std::vector<GenDesignCulvertType> Types() {
 
 // What differs between the basin windows under test: the tables a window
 // computes from, and the barrel its tests type below an inlet invert of 100.
+// The name tells a window's run of the tests they share.
 template <class Window> struct BasinUnderTest;
 
 template <> struct BasinUnderTest<frmNEPlungeBasin> {
+    static constexpr const char* Name = "PlungeBasin";
     static void LoadTables() { modPlungeBasin::InitializeBasinTable(); }
     // Level inverts, so that the exit velocity is the outlet's alone.
     static constexpr const char* OutletInvert = "100";
@@ -101,6 +103,7 @@ template <> struct BasinUnderTest<frmNEPlungeBasin> {
 };
 
 template <> struct BasinUnderTest<frmHec14RipRap> {
+    static constexpr const char* Name = "RiprapBasin";
     static void LoadTables() {
         modHec14RRYo::InitBrinkDepthCurves();
         modHec14Riprap::InitializeHec14Tables();
