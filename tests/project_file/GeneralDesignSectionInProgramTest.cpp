@@ -123,6 +123,21 @@ TEST_F(GeneralDesignSectionInProgram,
     EXPECT_FALSE(design->FrmBarrelSelection->isHidden());
 }
 
+// The example's culvert choice, inlet 306 (90 deg headwall, 3/4 in chamfers),
+// brings the catalogue's Ke of 0.5; a Ke of the file's own read before it
+// stays, and Open has nothing to tell of it.
+TEST_F(GeneralDesignSectionInProgram, AKeBeforeTheCulvertChoiceOutweighsTheInletsDefault) {
+    const std::string m = "\"GENERALDESIGNINFO271829\",";
+    const std::string choice = m + "7,3,306,20604\r\n";
+    const std::string manningN = m + "8,\"0.012\"\r\n";
+    OpenChanged(FileBytes(TW_EXAMPLE_PROJECT).toStdString(),
+                choice + manningN + m + "9,\"0.5\"\r\n", m + "9,\"0.45\"\r\n" + choice + manningN,
+                Path("ke first.twl"));
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    EXPECT_EQ(design->TxtKeInlet->text(), " 0.45");
+    EXPECT_EQ(design->CmboInletType->currentData().toInt(), 306);
+}
+
 TEST_F(GeneralDesignSectionInProgram, AnEmptyListSelectionIsSavedAsAnIdentifierNoEntryCarries) {
     for (int t = 0; t < design->CmboCulvertType->count(); ++t) {
         design->CmboCulvertType->setCurrentIndex(t);
