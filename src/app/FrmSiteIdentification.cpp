@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -27,12 +28,17 @@ struct RowLayout {
     int labelWidth;
 };
 
-constexpr RowLayout Rows[8] = {
-    {"File Number", 1080, 1095},   {"Design Number", 720, 1455},
-    {"County", 1215, 915},         {"Project", 1170, 960},
-    {"Project Number", 810, 1320}, {"Structure Location (Station)", 225, 1950},
-    {"Stream", 1125, 1050},        {"Designer", 1125, 1050},
-};
+constexpr auto Rows = std::to_array<RowLayout>({
+    {"File Number", 1080, 1095},
+    {"Design Number", 720, 1455},
+    {"County", 1215, 915},
+    {"Project", 1170, 960},
+    {"Project Number", 810, 1320},
+    {"Structure Location (Station)", 225, 1950},
+    {"Stream", 1125, 1050},
+    {"Designer", 1125, 1050},
+});
+static_assert(Rows.size() == SiteFieldCount, "one row of the window for each site field");
 
 } // namespace
 
@@ -40,8 +46,8 @@ FrmSiteIdentification::FrmSiteIdentification(QMdiArea& area)
     : ToolWindow(area, "Site Identification") {
     instance = this;
     QWidget* previousBox = nullptr;
-    for (int row = 0; row < 8; ++row) {
-        int top = FirstBoxTop + row * BoxSpacing;
+    for (size_t row = 0; row < SiteFieldCount; ++row) {
+        int top = FirstBoxTop + static_cast<int>(row) * BoxSpacing;
         auto* label = new QLabel(Rows[row].caption, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Anchored at its right edge: the caption ends just left of its box
@@ -67,7 +73,7 @@ FrmSiteIdentification::FrmSiteIdentification(QMdiArea& area)
         overflow = std::max(overflow, label->sizeHint().width() - label->width());
     }
     if (overflow > 0) {
-        for (int row = 0; row < 8; ++row) {
+        for (size_t row = 0; row < SiteFieldCount; ++row) {
             labels_[row]->resize(labels_[row]->width() + overflow, labels_[row]->height());
             boxes_[row]->move(boxes_[row]->x() + overflow, boxes_[row]->y());
         }

@@ -50,6 +50,6 @@ public:
     QLabel* LblDesigner;
 
 private:
-    std::array<QLineEdit*, 8> boxes_;
-    std::array<QLabel*, 8> labels_;
+    std::array<QLineEdit*, SiteFieldCount> boxes_;
+    std::array<QLabel*, SiteFieldCount> labels_;
 };

@@ -18,7 +18,8 @@ constexpr float RowGap = 30;
 constexpr int MaxValueLines = 2;
 
 // The widest of the texts, measured only as far as `room`.
-float WidestText(const TwipsPrinter& printer, const std::array<QString, 8>& texts, float room) {
+float WidestText(const TwipsPrinter& printer, const std::array<QString, SiteFieldCount>& texts,
+                 float room) {
     float widest = MinColumnWidth;
     for (const QString& text : texts) {
         widest = std::max(widest, ReportTextFit::WidthUpTo(printer, text, room));
@@ -45,8 +46,8 @@ void PrintAgencyTitle(TwipsPrinter& printer, float& y) {
 
 void PrintSiteIDFields(TwipsPrinter& printer, float& y, const SiteFields& fields) {
     printer.SetCurrentY(y);
-    std::array<QString, 8> captions;
-    std::array<QString, 8> values;
+    std::array<QString, SiteFieldCount> captions;
+    std::array<QString, SiteFieldCount> values;
     for (size_t i = 0; i < fields.size(); ++i) {
         captions[i] = fields[i].caption + ":";
         values[i] = QString::fromStdString(Numbers::Trim(fields[i].text.toStdString()));

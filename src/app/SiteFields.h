@@ -1,28 +1,17 @@
 #pragma once
 
+#include "app/SiteField.h"
+
 #include <QString>
 
 #include <array>
-
-// The eight texts that identify the project's culvert site, in the one order
-// used everywhere: on screen, in the printed block and in the project file.
-enum class SiteField {
-    FileNumber,
-    DesignNumber,
-    County,
-    Project,
-    ProjectNumber,
-    StructureLocation,
-    Stream,
-    Designer
-};
 
 struct SiteFieldText {
     QString caption; // the label's caption, without a colon
     QString text;    // exactly as typed
 };
 
-using SiteFields = std::array<SiteFieldText, 8>;
+using SiteFields = std::array<SiteFieldText, SiteFieldCount>;
 
 inline const SiteFieldText& Field(const SiteFields& fields, SiteField which) {
     return fields[static_cast<size_t>(which)];

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/SiteField.h"
+
 #include <array>
 #include <string>
 
-// The eight site texts exactly as typed, in the order of SiteField.
-using SiteIDContents = std::array<std::string, 8>;
+// The site texts exactly as typed, in the order of SiteField.
+using SiteIDContents = std::array<std::string, SiteFieldCount>;

@@ -4,7 +4,6 @@
 #include "hydraulics/HydraulicConstants.h"
 #include "outlet_protection/DesignQTailwater.h"
 #include "platform/ErrorReport.h"
-#include "platform/InputChanges.h"
 #include "platform/InputChecks.h"
 #include "platform/Numbers.h"
 #include "platform/Refusal.h"

@@ -1,5 +1,5 @@
+#include "CulvertBasinWindowFixture.h"
 #include "FakeTailwaterChannel.h"
-#include "PlungeBasinWindowFixture.h"
 #include "general_design/CulvertChoice.h"
 
 #include <QMdiSubWindow>

@@ -1,5 +1,5 @@
 #include "outlet_protection/PrtNEPlungeBasin.h"
-#include "PlungeBasinWindowFixture.h"
+#include "CulvertBasinWindowFixture.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
 #include "platform/TwipsPrinterFixedMetrics.h"
@@ -99,7 +99,7 @@ protected:
         return printer.Document().pages.at(0);
     }
 
-    const std::vector<GenDesignCulvertType> types = PlungeBasinWindow::Catalogue();
+    const std::vector<GenDesignCulvertType> types = BasinCatalogue::Types();
     FixedPrinterMetrics metrics;
     TwipsPrinter printer{metrics};
 };

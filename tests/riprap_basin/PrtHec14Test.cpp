@@ -1,5 +1,5 @@
 #include "riprap_basin/PrtHec14.h"
-#include "PlungeBasinWindowFixture.h"
+#include "CulvertBasinWindowFixture.h"
 #include "platform/TwipsPrinterFixedMetrics.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ protected:
         return printer.Document().pages.at(0);
     }
 
-    const std::vector<GenDesignCulvertType> types = PlungeBasinWindow::Catalogue();
+    const std::vector<GenDesignCulvertType> types = BasinCatalogue::Types();
     FixedPrinterMetrics metrics;
     TwipsPrinter printer{metrics};
 };

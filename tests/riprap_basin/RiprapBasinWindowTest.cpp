@@ -1,61 +1,22 @@
-#include "FakeDialogs.h"
+#include "CulvertBasinWindowFixture.h"
 #include "FakeTailwaterChannel.h"
-#include "PlungeBasinWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "riprap_basin/Hec14RiprapClass.h"
 #include "riprap_basin/frmHec14RipRap.h"
-#include "riprap_basin/modHec14RRYo.h"
-#include "riprap_basin/modHec14Riprap.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 namespace {
 
-// The plunge basin fixture's catalogue (a 36 in. pipe single and twin, a
-// 4 x 3 ft box, a pipe-arch without standard sizes, a box without inlets)
-// under an HEC-14 Riprap Basin Design window.
-class RiprapBasinWindow : public ::testing::Test {
+// The HEC-14 Riprap Basin Design window over the basin windows' catalogue.
+class RiprapBasinWindow : public CulvertBasinWindowTest<frmHec14RipRap> {
 protected:
-    enum TypePosition { Pipe, Box, Arch, Bare };
-
-    void SetUp() override {
-        saved_ = GlobalVariables::GenDesignCulvertTypes;
-        GlobalVariables::GenDesignCulvertTypes = PlungeBasinWindow::Catalogue();
-        modHec14RRYo::InitBrinkDepthCurves();
-        modHec14Riprap::InitializeHec14Tables();
-        area.resize(1400, 1000);
-        area.show();
-        window = std::make_unique<frmHec14RipRap>(area);
-        window->Initialize();
-    }
-
-    void TearDown() override {
-        window.reset();
-        GlobalVariables::GenDesignCulvertTypes = saved_;
-    }
-
-    CulvertInputBlock& Culvert() { return *window->Frame2; }
-
-    // A 1 % slope: inverts 100 and 99 over 100 ft.
-    void TypeCulvert(TypePosition type, const char* q, const char* tw) {
-        Culvert().CmboCulvertType->setCurrentIndex(type);
-        Culvert().TxtInletInvertElevation->setText("100");
-        Culvert().TxtOutletInvertElevation->setText("99");
-        Culvert().TxtCulvertBarrelLength->setText("100");
-        window->txtDesignQ->setText(q);
-        window->txtTailwaterDepth->setText(tw);
-    }
-
-    void Compute() { window->cmdCompute->click(); }
-
     // Every result the window shows, empty when none is.
     bool ResultsEmpty() const {
         const Hec14RiprapContents c = window->Contents();
@@ -68,13 +29,6 @@ protected:
                c.calculatedApproach.empty() && c.recommendedApproach.empty() &&
                c.calculatedBasin.empty() && c.recommendedBasin.empty();
     }
-
-    FakeDialogs user;
-    QMdiArea area;
-    std::unique_ptr<frmHec14RipRap> window;
-
-private:
-    std::vector<GenDesignCulvertType> saved_;
 };
 
 using FakeChannel = FakeTailwaterChannel;

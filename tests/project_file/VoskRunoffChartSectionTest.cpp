@@ -1,16 +1,16 @@
+#include "project_file/VoskRunoffChartSection.h"
 #include "GoldenFiles.h"
-#include "HydrologyRecordsTestSupport.h"
+#include "HydrologySectionTestSupport.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/VoskRunoffChartSection.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-using HydrologyRecordsTest::Qs;
-using HydrologyRecordsTest::ReadRecords;
+using HydrologySectionTest::Qs;
+using HydrologySectionTest::ReadRecords;
 using ProjectFileHarness::Result;
 using Data = RunoffChartContents;
 

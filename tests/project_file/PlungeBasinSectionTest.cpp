@@ -1,8 +1,8 @@
+#include "project_file/PlungeBasinSection.h"
 #include "CatalogueLoading.h"
 #include "GoldenFiles.h"
 #include "ProjectFileFrame.h"
 #include "ProjectFileHarness.h"
-#include "project_file/PlungeBasinSection.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 

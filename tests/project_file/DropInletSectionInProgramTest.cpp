@@ -8,7 +8,7 @@
 
 namespace {
 
-class DropInletInfo : public ProjectFileTest {
+class DropInletSectionInProgram : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
@@ -54,7 +54,7 @@ protected:
 
 } // namespace
 
-TEST_F(DropInletInfo, SaveNewOpenRestoresInputsGridsSelectionsAndCaptions) {
+TEST_F(DropInletSectionInProgram, SaveNewOpenRestoresInputsGridsSelectionsAndCaptions) {
     const char* inputs[] = {"150", "108", " 105 ", "120", "98", "1.5", "100"};
     for (size_t i = 0; i < drop->TxtDP.size(); ++i) {
         drop->TxtDP[i]->setText(inputs[i]);
@@ -81,7 +81,7 @@ TEST_F(DropInletInfo, SaveNewOpenRestoresInputsGridsSelectionsAndCaptions) {
     EXPECT_TRUE(user.MessageTexts().empty());
 }
 
-TEST_F(DropInletInfo, AReadSelectionOfARowTheGridDoesNotHaveSelectsNothing) {
+TEST_F(DropInletSectionInProgram, AReadSelectionOfARowTheGridDoesNotHaveSelectsNothing) {
     const std::string marker = "\"DROPINLETDESIGNINFO837321\",";
     const std::string records = marker + "1,7,1,\"Twin\"\r\n" + marker + "3,12,1,\"8\"\r\n" +
                                 marker + "6,2,7\r\n" + marker + "7,10\r\n" + marker +

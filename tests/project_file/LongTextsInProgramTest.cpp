@@ -100,9 +100,9 @@ std::vector<LongTextCase> BoxesTheFileFills() {
     };
 }
 
-using LongTexts = ProjectFileTest;
+using LongTextsInProgram = ProjectFileTest;
 
-TEST_F(LongTexts, EveryBoxTheFileFillsTakesALongTextWholeAndSavesItBack) {
+TEST_F(LongTextsInProgram, EveryBoxTheFileFillsTakesALongTextWholeAndSavesItBack) {
     const std::vector<LongTextCase> cases = BoxesTheFileFills();
     const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
     ASSERT_FALSE(example.empty());
@@ -130,7 +130,7 @@ TEST_F(LongTexts, EveryBoxTheFileFillsTakesALongTextWholeAndSavesItBack) {
 // Every character of a text reaches its box, a zero-width no-break space
 // before it (which editors put there) too, and a text that spells the end
 // record's word is its record's text: each opens silently and saves back.
-TEST_F(LongTexts, EveryBoxTheFileFillsKeepsEveryCharacterOfItsText) {
+TEST_F(LongTextsInProgram, EveryBoxTheFileFillsKeepsEveryCharacterOfItsText) {
     const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
     ASSERT_FALSE(example.empty());
     for (const LongTextCase& c : BoxesTheFileFills()) {
@@ -160,7 +160,7 @@ TEST_F(LongTexts, EveryBoxTheFileFillsKeepsEveryCharacterOfItsText) {
 // as the user pastes them, are saved as 65,536 apostrophes each, the longest
 // field Open reads: the file opens without a word, the box and cell hold the
 // apostrophes, and Save writes the file again byte for byte.
-TEST_F(LongTexts, TheMostDoubleQuotesABoxAndACellTakeSaveAndOpenWhole) {
+TEST_F(LongTextsInProgram, TheMostDoubleQuotesABoxAndACellTakeSaveAndOpenWhole) {
     Open(TW_EXAMPLE_PROJECT);
     ASSERT_TRUE(user.shown.empty());
     const QString quotes(Limit / 2, u'"');
@@ -195,7 +195,7 @@ TEST_F(LongTexts, TheMostDoubleQuotesABoxAndACellTakeSaveAndOpenWhole) {
 // into a grid cuts a text as a box cuts it, and refuses, with a word and
 // nothing pasted, one whose double quotes take it past the limit; the project
 // then saves and opens without a word.
-TEST_F(LongTexts, AFullBoxOrCellTakesNoMoreAndEveryGridPasteKeepsToTheLimit) {
+TEST_F(LongTextsInProgram, AFullBoxOrCellTakesNoMoreAndEveryGridPasteKeepsToTheLimit) {
     Open(TW_EXAMPLE_PROJECT);
     const QString quotes(Limit / 2, u'"');
     QLineEdit& box = *site->TxtCounty;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using GeneralDesignInfo = ProjectFileTest;
+using GeneralDesignSectionInProgram = ProjectFileTest;
 
 // Every control of the General Culvert Design window that the project file
 // carries, and what its reactions show, one line each.
@@ -52,7 +52,7 @@ QStringList Controls(const FrmGenDesign& w) {
 
 } // namespace
 
-TEST_F(GeneralDesignInfo, SaveNewOpenRestoresEveryControlWithoutComputing) {
+TEST_F(GeneralDesignSectionInProgram, SaveNewOpenRestoresEveryControlWithoutComputing) {
     TypeFixtureProject();
     QStringList before = Controls(*design);
     SaveAs(Path("project.twl"));
@@ -72,7 +72,7 @@ TEST_F(GeneralDesignInfo, SaveNewOpenRestoresEveryControlWithoutComputing) {
     EXPECT_TRUE(user.MessageTexts().empty());
 }
 
-TEST_F(GeneralDesignInfo, ComputedResultsWithTheirRedFlagRoundTrip) {
+TEST_F(GeneralDesignSectionInProgram, ComputedResultsWithTheirRedFlagRoundTrip) {
     ChooseCulvert(*design, 1, 101, 1012); // concrete pipe, square edge
     design->OptBarrelSize[1]->click();
     design->TxtUserSize[0]->setText("36");
@@ -101,7 +101,8 @@ TEST_F(GeneralDesignInfo, ComputedResultsWithTheirRedFlagRoundTrip) {
 
 // A type the catalogue no longer holds is named, as every record the read
 // could not apply is, and the rest of the section still comes back.
-TEST_F(GeneralDesignInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRestoresTheRest) {
+TEST_F(GeneralDesignSectionInProgram,
+       AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRestoresTheRest) {
     std::string golden = ReadGolden("fixture_project.twl");
     std::string item7 = "\"GENERALDESIGNINFO271829\",7,3,306,20604";
     golden.replace(golden.find(item7), item7.size(), "\"GENERALDESIGNINFO271829\",7,99,306,20604");
@@ -122,7 +123,22 @@ TEST_F(GeneralDesignInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRe
     EXPECT_FALSE(design->FrmBarrelSelection->isHidden());
 }
 
-TEST_F(GeneralDesignInfo, AnEmptyListSelectionIsSavedAsAnIdentifierNoEntryCarries) {
+// The example's culvert choice, inlet 306 (90 deg headwall, 3/4 in chamfers),
+// brings the catalogue's Ke of 0.5; a Ke of the file's own read before it
+// stays, and Open has nothing to tell of it.
+TEST_F(GeneralDesignSectionInProgram, AKeBeforeTheCulvertChoiceOutweighsTheInletsDefault) {
+    const std::string m = "\"GENERALDESIGNINFO271829\",";
+    const std::string choice = m + "7,3,306,20604\r\n";
+    const std::string manningN = m + "8,\"0.012\"\r\n";
+    OpenChanged(FileBytes(TW_EXAMPLE_PROJECT).toStdString(),
+                choice + manningN + m + "9,\"0.5\"\r\n", m + "9,\"0.45\"\r\n" + choice + manningN,
+                Path("ke first.twl"));
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    EXPECT_EQ(design->TxtKeInlet->text(), " 0.45");
+    EXPECT_EQ(design->CmboInletType->currentData().toInt(), 306);
+}
+
+TEST_F(GeneralDesignSectionInProgram, AnEmptyListSelectionIsSavedAsAnIdentifierNoEntryCarries) {
     for (int t = 0; t < design->CmboCulvertType->count(); ++t) {
         design->CmboCulvertType->setCurrentIndex(t);
         for (const QComboBox* list :
@@ -142,7 +158,7 @@ TEST_F(GeneralDesignInfo, AnEmptyListSelectionIsSavedAsAnIdentifierNoEntryCarrie
     EXPECT_EQ(design->CmboVSHAStandardSize->currentIndex(), 0);
 }
 
-TEST_F(GeneralDesignInfo, RowsOutsideTheGridsOrPastTheCapAreIgnored) {
+TEST_F(GeneralDesignSectionInProgram, RowsOutsideTheGridsOrPastTheCapAreIgnored) {
     const std::string marker = "\"GENERALDESIGNINFO271829\",";
     const int cap = ProjectFileFormat::MaxGridRow;
     std::string file =
@@ -176,7 +192,7 @@ TEST_F(GeneralDesignInfo, RowsOutsideTheGridsOrPastTheCapAreIgnored) {
     EXPECT_LE(design->GrdAllResults->Rows(), FlexGrid::MaxRows);
 }
 
-TEST_F(GeneralDesignInfo, ATruncatedFileNeverPassesForComplete) {
+TEST_F(GeneralDesignSectionInProgram, ATruncatedFileNeverPassesForComplete) {
     TypeFixtureProject();
     SaveAs(Path("project.twl"));
     std::string golden = ReadGolden("fixture_project.twl");

@@ -1,7 +1,7 @@
+#include "project_file/DropInletSection.h"
 #include "GoldenFiles.h"
 #include "ProjectFileFrame.h"
 #include "ProjectFileHarness.h"
-#include "project_file/DropInletSection.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-class ScourHoleInfo : public ProjectFileTest {
+class ScourHoleSectionInProgram : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(ScourHoleInfo, AComputedDesignRoundTripsWithItsCopiesAndNothingRecomputed) {
+TEST_F(ScourHoleSectionInProgram, AComputedDesignRoundTripsWithItsCopiesAndNothingRecomputed) {
     scour->txtDesignQ[0]->setText(" 240 ");
     scour->txtTailwaterDepth[0]->setText("2");
     scour->txtNEScourHoleCulvertDiam[0]->setText("3");
@@ -66,7 +66,7 @@ TEST_F(ScourHoleInfo, AComputedDesignRoundTripsWithItsCopiesAndNothingRecomputed
     EXPECT_EQ(Controls().join("\n").toStdString(), expected.join("\n").toStdString());
 }
 
-TEST_F(ScourHoleInfo, TheSmallGoldenFileOpensIntoTheWindow) {
+TEST_F(ScourHoleSectionInProgram, TheSmallGoldenFileOpensIntoTheWindow) {
     WriteBytes(Path("small.twl"), ReadGolden("scour_hole_small.twl"));
     Open(Path("small.twl"));
     EXPECT_TRUE(user.MessageTexts().empty());

@@ -7,7 +7,7 @@
 
 namespace {
 
-using StandardDesignsInfo = ProjectFileTest;
+using StandardDesignsSectionInProgram = ProjectFileTest;
 
 // Every control of the standard designs window that the project file carries,
 // selection and red rows included, one line each.
@@ -38,7 +38,7 @@ QStringList Controls(const FrmVSHAStandardDesigns& w) {
 
 } // namespace
 
-TEST_F(StandardDesignsInfo, SaveNewOpenRestoresTheListedDesignsAndTheSelection) {
+TEST_F(StandardDesignsSectionInProgram, SaveNewOpenRestoresTheListedDesignsAndTheSelection) {
     FrmVSHAStandardDesigns& w = *windows->standardDesigns;
     w.txtTotalQ->setText(" 150 ");
     w.TxtHMin->setText("-1");
@@ -72,7 +72,7 @@ TEST_F(StandardDesignsInfo, SaveNewOpenRestoresTheListedDesignsAndTheSelection) 
     EXPECT_TRUE(user.MessageTexts().empty());
 }
 
-TEST_F(StandardDesignsInfo, ASelectionThatNamesNoRowIsDroppedAndReported) {
+TEST_F(StandardDesignsSectionInProgram, ASelectionThatNamesNoRowIsDroppedAndReported) {
     const std::string header = "\"TARNWELLSOFTWAREVSHACHS\"\r\n\"ENGLISHUNITS\"\r\n"
                                "\"VERSION\",\"2.00\"\r\n";
     const std::string marker = "\"VSHASTANDARDDESIGNINFO2379\",";
@@ -117,7 +117,7 @@ TEST_F(StandardDesignsInfo, ASelectionThatNamesNoRowIsDroppedAndReported) {
 
 // Only a 1 ticks the multiple-barrel box: a 0 after it, in whatever order the
 // records stand, leaves it ticked, and the 0 is what a save would not write.
-TEST_F(StandardDesignsInfo, AZeroAfterAOneLeavesTheMultipleBarrelBoxTicked) {
+TEST_F(StandardDesignsSectionInProgram, AZeroAfterAOneLeavesTheMultipleBarrelBoxTicked) {
     const std::string marker = "\"VSHASTANDARDDESIGNINFO2379\",";
     FrmVSHAStandardDesigns& w = *windows->standardDesigns;
     for (const auto& [records, ticked] :

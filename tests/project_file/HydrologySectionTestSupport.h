@@ -7,7 +7,7 @@
 #include <vector>
 
 // The records under test read between the fixed lines of a project file.
-namespace HydrologyRecordsTest {
+namespace HydrologySectionTest {
 
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
@@ -30,4 +30,4 @@ template <class Contents> std::vector<std::string> DrainageAreas(const Contents&
     return {contents.regionDA.begin(), contents.regionDA.end()};
 }
 
-} // namespace HydrologyRecordsTest
+} // namespace HydrologySectionTest

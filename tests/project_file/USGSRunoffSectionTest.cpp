@@ -1,17 +1,17 @@
+#include "project_file/USGSRunoffSection.h"
 #include "GoldenFiles.h"
-#include "HydrologyRecordsTestSupport.h"
+#include "HydrologySectionTestSupport.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/USGSRunoffSection.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-using HydrologyRecordsTest::DrainageAreas;
-using HydrologyRecordsTest::Qs;
-using HydrologyRecordsTest::ReadRecords;
+using HydrologySectionTest::DrainageAreas;
+using HydrologySectionTest::Qs;
+using HydrologySectionTest::ReadRecords;
 using ProjectFileHarness::Result;
 using Data = USGSRegressionContents;
 

@@ -1,9 +1,9 @@
+#include "project_file/TaperedInletSection.h"
 #include "GoldenFiles.h"
 #include "ProjectFileFrame.h"
 #include "ProjectFileHarness.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/TaperedInletSection.h"
 
 #include <gtest/gtest.h>
 

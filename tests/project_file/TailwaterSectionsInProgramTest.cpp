@@ -11,7 +11,7 @@
 
 namespace {
 
-class TailwaterInfo : public ProjectFileTest {
+class TailwaterSectionsInProgram : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
@@ -54,7 +54,7 @@ protected:
 
 // Every point of the grid, stations increasing, texts as typed but for the
 // blanks the file does not keep.
-TEST_F(TailwaterInfo, AFiftyPointSectionComesBackWhole) {
+TEST_F(TailwaterSectionsInProgram, AFiftyPointSectionComesBackWhole) {
     for (int r = 1; r <= CrossSectionContents::NumPoints; ++r) {
         channel->GrdXSection->SetTextMatrix(r, 1, QString::number(5 * (r - 1)));
         channel->GrdXSection->SetTextMatrix(
@@ -67,7 +67,7 @@ TEST_F(TailwaterInfo, AFiftyPointSectionComesBackWhole) {
     SaveNewOpen<CrossSectionContents>([this] { return channel->Contents(); });
 }
 
-TEST_F(TailwaterInfo, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
+TEST_F(TailwaterSectionsInProgram, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
     const char* points[4][3] = {
         {"0", "105", "0.03"}, {"10", "100", ""}, {"30", "100", ""}, {"40", "105", ""}};
     for (int r = 0; r < 4; ++r) {
@@ -83,7 +83,7 @@ TEST_F(TailwaterInfo, AComputedRatingTableComesBackAsShownWithoutItsPlot) {
     EXPECT_EQ(rating->Curve().Plotted, 0);
 }
 
-TEST_F(TailwaterInfo, TheQDepthGridsAndModeComeBack) {
+TEST_F(TailwaterSectionsInProgram, TheQDepthGridsAndModeComeBack) {
     QDepthContents shown = qDepth->Contents();
     shown.mode = 1;
     shown.qElev[0] = {"80.12", "1.5", "101.50"};
@@ -98,7 +98,7 @@ TEST_F(TailwaterInfo, TheQDepthGridsAndModeComeBack) {
 
 // The windows behind the hand-written golden file write its records, in file
 // order between the site and standard designs sections.
-TEST_F(TailwaterInfo, TheWindowsWriteTheGoldenRecords) {
+TEST_F(TailwaterSectionsInProgram, TheWindowsWriteTheGoldenRecords) {
     const char* points[][4] = {{"1", "0", "110", "0.03"}, {"2", "20", " 100", ""},
                                {"3", "40", "100", ""},    {"4", "60", "110", ""},
                                {"5", "  ", "", " "},      {"7", "75", "", ""},
@@ -153,7 +153,7 @@ TEST_F(TailwaterInfo, TheWindowsWriteTheGoldenRecords) {
 // A Q - Depth record whose row is no number is dropped with the rest of its
 // record and named; the section's next record and the sections after it
 // still open.
-TEST_F(TailwaterInfo, ABadQDepthRecordIsDroppedAndReadingGoesOn) {
+TEST_F(TailwaterSectionsInProgram, ABadQDepthRecordIsDroppedAndReadingGoesOn) {
     const QString path = Path("bad q-depth record.twl");
     WriteBytes(path, ProjectFile("\"TWQDEPTHINFO34853\",2,x,1,\"5\"\r\n"
                                  "\"TWQDEPTHINFO34853\",2,1,0,\"80.12\"\r\n"

@@ -23,7 +23,7 @@ QStringList GridLines(const FlexGrid& grid) {
     return lines;
 }
 
-class HydrologyInfo : public ProjectFileTest {
+class HydrologySectionsInProgram : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
@@ -103,7 +103,7 @@ const std::string Mavo = "\"[USGSMAVO1987DAQ]\",";
 // Both ways of giving the factor: the listed classes (the last of each list)
 // and the typed one with its description, each with computed results that
 // the inputs' reactions would clear if they were read after them.
-TEST_F(HydrologyInfo, SaveNewOpenRestoresInputsSelectionsAndResults) {
+TEST_F(HydrologySectionsInProgram, SaveNewOpenRestoresInputsSelectionsAndResults) {
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "typed factor" : "listed classes");
         New();
@@ -134,7 +134,7 @@ TEST_F(HydrologyInfo, SaveNewOpenRestoresInputsSelectionsAndResults) {
 // A drainage area holding a double quote used to end its field early and
 // spoil the rest of the file; it now comes back with two apostrophes and
 // every later section is read as saved.
-TEST_F(HydrologyInfo, AQuoteInAUSGS1987BoxNoLongerSpoilsTheRestOfTheFile) {
+TEST_F(HydrologySectionsInProgram, AQuoteInAUSGS1987BoxNoLongerSpoilsTheRestOfTheFile) {
     TypeFixtureProject();
     mavo->TxtDA[1]->setText("4\" (map)");
     mavo->lblTotalDA->setText("12, \"approx\"");
@@ -154,7 +154,7 @@ TEST_F(HydrologyInfo, AQuoteInAUSGS1987BoxNoLongerSpoilsTheRestOfTheFile) {
 // A list position of -1 (or past the list) leaves the list as clearing left
 // it: its first class selected, not without a selection. -1, the writer's
 // mark for no selection, loses nothing; a position past the list does.
-TEST_F(HydrologyInfo, AListPositionOutsideTheListLeavesTheFirstClassSelected) {
+TEST_F(HydrologySectionsInProgram, AListPositionOutsideTheListLeavesTheFirstClassSelected) {
     chart->SelectLandUse(2);
     chart->SelectSlope(2);
     WriteBytes(Path("lists.twl"), ProjectFile(Chart + "3,-1\r\n" + Chart + "4," +
@@ -175,7 +175,7 @@ TEST_F(HydrologyInfo, AListPositionOutsideTheListLeavesTheFirstClassSelected) {
 
 // The results saved belong to the inputs saved with them: results put back
 // before an input stay when the input is restored.
-TEST_F(HydrologyInfo, ResultsReadBeforeAnInputStay) {
+TEST_F(HydrologySectionsInProgram, ResultsReadBeforeAnInputStay) {
     WriteBytes(Path("results first.twl"),
                ProjectFile(Chart + "7,\"1,250\"\r\n" + Chart + "8,1,\"688\"\r\n" + Chart +
                            "3,1\r\n" + Chart + "8,2,\"900\"\r\n"));
@@ -189,7 +189,7 @@ TEST_F(HydrologyInfo, ResultsReadBeforeAnInputStay) {
 
 // A fault in a USGS 1987 record ends the whole read: what came before stays,
 // the rest of the file is not read, and the user is told.
-TEST_F(HydrologyInfo, AFaultInAUSGS1987RecordEndsTheRead) {
+TEST_F(HydrologySectionsInProgram, AFaultInAUSGS1987RecordEndsTheRead) {
     const QString clearedManningN = design->TxtManningN->text();
     OpenWithRecords(Mavo + "0,1,\"10\"\r\n" + Mavo + "0,x,\"11\"\r\n" + Mavo + "0,2,\"12\"\r\n");
     ASSERT_EQ(user.MessageTexts().size(), 1u);

@@ -1,10 +1,10 @@
+#include "project_file/RiprapBasinSection.h"
 #include "CatalogueLoading.h"
 #include "GoldenFiles.h"
 #include "ProjectFileFrame.h"
 #include "ProjectFileHarness.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
-#include "project_file/RiprapBasinSection.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-class TaperedInletInfo : public ProjectFileTest {
+class TaperedInletSectionInProgram : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
@@ -43,7 +43,7 @@ protected:
 
 } // namespace
 
-TEST_F(TaperedInletInfo, ASearchWithItsSelectionRoundTripsWithoutComputing) {
+TEST_F(TaperedInletSectionInProgram, ASearchWithItsSelectionRoundTripsWithoutComputing) {
     tapered->TxtQAuto->setText("300");
     tapered->TxtHMaxAuto->setText(" 2.5 ");
     tapered->TxtHMinAuto->setText("-2");
@@ -65,7 +65,7 @@ TEST_F(TaperedInletInfo, ASearchWithItsSelectionRoundTripsWithoutComputing) {
     EXPECT_EQ(Controls().join("\n").toStdString(), before.join("\n").toStdString());
 }
 
-TEST_F(TaperedInletInfo, TheSmallGoldenFileOpensIntoTheWindow) {
+TEST_F(TaperedInletSectionInProgram, TheSmallGoldenFileOpensIntoTheWindow) {
     WriteBytes(Path("small.twl"), ReadGolden("tapered_inlet_small.twl"));
     Open(Path("small.twl"));
     EXPECT_TRUE(user.MessageTexts().empty());
@@ -78,7 +78,7 @@ TEST_F(TaperedInletInfo, TheSmallGoldenFileOpensIntoTheWindow) {
     EXPECT_EQ(tapered->GrdAutoResults->TextMatrix(4, 4), "-1.31");
 }
 
-TEST_F(TaperedInletInfo, ResultRowsUpToTheGridsLimitAreReadAndBeyondItIgnored) {
+TEST_F(TaperedInletSectionInProgram, ResultRowsUpToTheGridsLimitAreReadAndBeyondItIgnored) {
     const std::string marker = "\"TAPEREDINLETDESIGNINFO98384\",";
     const int last = TaperedInletSection::MaxResultRow;
     struct Case {

@@ -12,7 +12,7 @@
 
 namespace {
 
-class RiprapBasinInfo : public ProjectFileTest {
+class RiprapBasinSectionInProgram : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
@@ -74,7 +74,7 @@ protected:
 
 } // namespace
 
-TEST_F(RiprapBasinInfo, SaveNewOpenRestoresEveryControlWithoutComputing) {
+TEST_F(RiprapBasinSectionInProgram, SaveNewOpenRestoresEveryControlWithoutComputing) {
     TypeAndCompute();
     QStringList before = Controls();
     SaveAs(Path("riprap.twl"));
@@ -91,7 +91,8 @@ TEST_F(RiprapBasinInfo, SaveNewOpenRestoresEveryControlWithoutComputing) {
 }
 
 // A type the catalogue no longer holds is named, and the rest comes back.
-TEST_F(RiprapBasinInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRestoresTheRest) {
+TEST_F(RiprapBasinSectionInProgram,
+       AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRestoresTheRest) {
     TypeAndCompute();
     SaveAs(Path("riprap.twl"));
     QByteArray bytes = FileBytes(Path("riprap.twl"));
@@ -112,7 +113,7 @@ TEST_F(RiprapBasinInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRest
     EXPECT_EQ(basin->txtChannelBottomElevation->text(), "98.5");
 }
 
-TEST_F(RiprapBasinInfo, ErosionMenuShowsTheWindowAndF1OpensItsShippedPage) {
+TEST_F(RiprapBasinSectionInProgram, ErosionMenuShowsTheWindowAndF1OpensItsShippedPage) {
     ASSERT_TRUE(main->mnuHec14Riprap->isEnabled());
     main->mnuHec14Riprap->trigger();
     EXPECT_TRUE(basin->Frame()->isVisible());

@@ -12,7 +12,7 @@
 
 namespace {
 
-class PlungeBasinInfo : public ProjectFileTest {
+class PlungeBasinSectionInProgram : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(PlungeBasinInfo, SaveNewOpenRestoresEveryControlWithoutComputing) {
+TEST_F(PlungeBasinSectionInProgram, SaveNewOpenRestoresEveryControlWithoutComputing) {
     TypeAndCompute();
     QStringList before = Controls();
     SaveAs(Path("basin.twl"));
@@ -94,7 +94,8 @@ TEST_F(PlungeBasinInfo, SaveNewOpenRestoresEveryControlWithoutComputing) {
 }
 
 // A type the catalogue no longer holds is named, and the rest comes back.
-TEST_F(PlungeBasinInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRestoresTheRest) {
+TEST_F(PlungeBasinSectionInProgram,
+       AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRestoresTheRest) {
     TypeAndCompute();
     SaveAs(Path("basin.twl"));
     QByteArray bytes = FileBytes(Path("basin.twl"));
@@ -114,7 +115,8 @@ TEST_F(PlungeBasinInfo, AnUnknownCulvertTypeIsNamedLeavesTheClearedChoiceAndRest
 
 // An empty size list saves no selection; Open gives the list the type's first
 // size, which a save would write in its place, and tells so.
-TEST_F(PlungeBasinInfo, ClassCaptionWithQuotesIsEscapedAndAnEmptySizeListSavesNoSelection) {
+TEST_F(PlungeBasinSectionInProgram,
+       ClassCaptionWithQuotesIsEscapedAndAnEmptySizeListSavesNoSelection) {
     ChooseCulvert(Culvert(), 3, 306, 20604);
     Culvert().CmboVSHAStandardSize->setCurrentIndex(-1);
     basin->lblRiprapClass->setText("CLASS: \"E\"");
@@ -133,7 +135,7 @@ TEST_F(PlungeBasinInfo, ClassCaptionWithQuotesIsEscapedAndAnEmptySizeListSavesNo
     EXPECT_EQ(Culvert().CmboVSHAStandardSize->currentIndex(), 0);
 }
 
-TEST_F(PlungeBasinInfo, ErosionMenuShowsTheWindowAndF1OpensItsShippedPage) {
+TEST_F(PlungeBasinSectionInProgram, ErosionMenuShowsTheWindowAndF1OpensItsShippedPage) {
     ASSERT_TRUE(main->mnuNEPlungeDesign->isEnabled());
     main->mnuNEPlungeDesign->trigger();
     EXPECT_TRUE(basin->Frame()->isVisible());

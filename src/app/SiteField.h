@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+// The eight texts that identify the project's culvert site, in the one order
+// used everywhere: on screen, in the printed block and in the project file.
+enum class SiteField {
+    FileNumber,
+    DesignNumber,
+    County,
+    Project,
+    ProjectNumber,
+    StructureLocation,
+    Stream,
+    Designer // the last: the count below follows it
+};
+
+// How many site texts there are, for every table that holds one per field.
+inline constexpr std::size_t SiteFieldCount = static_cast<std::size_t>(SiteField::Designer) + 1;
