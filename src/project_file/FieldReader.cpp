@@ -60,7 +60,7 @@ const FileField& FieldReader::NextField() {
     field.firstLine = firstLine_;
     field.place = place_;
     field.quoted = pos < content.size() && content[pos] == '"';
-    bool unclosed = false;
+    bool pastEnd = false;
     if (field.quoted) {
         // Most texts close on the line they open on.
         const FieldSyntax::TextEnd textEnd = QuoteOrLineEnd(content, pos + 1);
@@ -76,7 +76,7 @@ const FileField& FieldReader::NextField() {
         }
         const bool closed = close < content.size() && content[close] == '"';
         // An unclosed text runs over every line left, or to its line's end.
-        unclosed = !closed && quotes_ == Quotes::RunOn;
+        pastEnd = !closed && quotes_ == Quotes::RunOn;
         field.value = Between(content, pos + 1, close);
         line_ += lineEnds;
         pos = closed ? close + 1 : close;
@@ -90,6 +90,7 @@ const FileField& FieldReader::NextField() {
         field.tail = {};
         field.ascii = false;
         pos = end;
+        pastEnd = endIsCut_ && gathering_ && end == content.size();
     }
     field.lastLine = line_;
     field.endsLine = pos == content.size() || content[pos] != ',';
@@ -117,7 +118,7 @@ const FileField& FieldReader::NextField() {
             Gather(field);
         }
     }
-    if (unclosed) {
+    if (pastEnd) {
         ThrowPastEnd();
     }
     return field;
@@ -151,6 +152,15 @@ void FieldReader::Gather(const FileField& field) {
         }
         record.takenRecordLine =
             ProjectFileFormat::SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
+        if (record.takenRecordLine && record.takenRecords++ < RecordRead::MaxTakenRecords) {
+            record.takenRecord[record.takenRecords - 1] = field;
+        }
+        const ProjectFileFormat::LineHolds holds =
+            ProjectFileFormat::HoldsOfFirstField(TrimBlanks(field.value));
+        record.takenHeaderLine = record.takenHeaderLine ||
+                                 holds == ProjectFileFormat::LineHolds::Signature ||
+                                 holds == ProjectFileFormat::LineHolds::Units ||
+                                 holds == ProjectFileFormat::LineHolds::Version;
         record.takenEndRecord = record.takenEndRecord || ProjectFileFormat::HoldsEndRecord(field);
     } else if (record.firstTakenLine != 0 && !record.takenRecordLine) {
         record.takenEndRecord = record.takenEndRecord || ProjectFileFormat::HoldsEndRecord(field);

@@ -48,6 +48,11 @@ struct RecordFacts {
     // The last line taken begins with a marker, in any letter case: its
     // other fields are that record's, whatever they spell.
     bool takenRecordLine = false;
+    // The lines taken that begin with a marker, in any letter case: each
+    // such record lost its fields to this one.
+    int takenRecords = 0;
+    // A line taken is a header line (the signature, units or version line).
+    bool takenHeaderLine = false;
     // A line taken holds the end record: as its first field, glued to a
     // field's end or, on a line that is no record, as a later field.
     bool takenEndRecord = false;
@@ -71,6 +76,11 @@ struct RecordRead : RecordFacts {
     // none while gluedSection is 0.
     FileField glued;
     FileField last; // the last field read; none before the first
+    // The records whose lines it took, each by the marker that begins its
+    // line: a record takes a line for each field it reads at most, and no
+    // section reads more fields than this.
+    static constexpr int MaxTakenRecords = 32;
+    FileField takenRecord[MaxTakenRecords];
 };
 
 // Reads a project file as a stream of fields rather than lines, so that a
@@ -136,6 +146,11 @@ public:
     // (type mismatch or overflow) for anything else.
     int ReadInteger();
 
+    // The content was cut short inside its last line: a field of a record
+    // that runs without quotes to the end of the content may have been cut
+    // inside, and is read as past the end, as an unclosed quote is.
+    void TakeEndAsCut() { endIsCut_ = true; }
+
     // From here on, what a section reads of one record is gathered, its
     // fields beginning at the reader's offset.
     void StartRecord();
@@ -193,5 +208,6 @@ private:
     int place_ = 0;
     FileField field_;
     bool gathering_ = false;
+    bool endIsCut_ = false;
     RecordRead record_;
 };

@@ -156,7 +156,7 @@ void OpenDataFile() {
                                  " is empty: it holds no Tarnwell software data.");
                 return;
             }
-            FieldReader in(*content);
+            FieldReader in(ProjectFileFormat::ReadableContent(*content));
             switch (ProjectFileFormat::CheckHeader(in)) {
             case ProjectFileFormat::HeaderCheck::NotProjectFile:
                 Dialogs::Message(
@@ -177,6 +177,14 @@ void OpenDataFile() {
                                  " is a Tarnwell software data file, but no comma or line end "
                                  "separates its units from its signature, so its fields cannot "
                                  "be told apart and it cannot be read.");
+                continue;
+            case ProjectFileFormat::HeaderCheck::TypographicQuotes:
+                Dialogs::Message(
+                    "The file " + path +
+                    " is a Tarnwell software data file, but its fields stand in typographic "
+                    "quotes (\u201C \u201D), as a word processor makes them, not in the "
+                    "straight double quotes (\") of a project file, so none of its records can "
+                    "be told apart. Nothing in it was read.");
                 continue;
             case ProjectFileFormat::HeaderCheck::Incomplete:
                 Dialogs::Message("The file " + path +

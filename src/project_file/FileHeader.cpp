@@ -14,6 +14,22 @@ namespace {
 
 constexpr std::string_view MetricUnitsWord = "METRIC";
 
+// Whether `field` begins with a typographic double quote (“, ” or „), in
+// UTF-8 or in the Windows-1252 code page, where a project file's field has
+// its straight one.
+bool InTypographicQuotes(const FileField& field) {
+    if (field.quoted) {
+        return false;
+    }
+    for (const std::string_view quote :
+         {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x9E", "\x93", "\x94", "\x84"}) {
+        if (field.value.starts_with(quote)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsVersion(const FileField& field) {
     return HoldsOfFirstField(field.value) == LineHolds::Version;
 }
@@ -140,6 +156,9 @@ private:
         if (!Tools::ContainsIgnoringCase(signature->first.value, Signature)) {
             return HeaderCheck::NotProjectFile;
         }
+        if (InTypographicQuotes(signature->first) && content_.find('"') == std::string_view::npos) {
+            return HeaderCheck::TypographicQuotes;
+        }
         // The units stand in a field of the signature line after the
         // signature, else on the next line. A signature line written again
         // is left in front of the records, for the read to name.
@@ -235,13 +254,14 @@ private:
 
     // Where the records begin after the version word `word`: past its
     // number, the field after it on its line, or the first field of the next
-    // line where the word ended its own.
+    // line where the word ended its own, a comma after it or not.
     std::optional<FieldPlace> RecordsAfterVersion(const FileField& word) {
         header_.version = true;
         if (const std::optional<FieldPlace> glued = GluedRecord(word)) {
             return glued;
         }
-        if (const std::optional<FileField> number = lines_.FieldOnLine()) {
+        if (const std::optional<FileField> number = lines_.FieldOnLine();
+            number && !(number->Blank() && number->endsLine)) {
             return RecordsAfter(*number);
         }
         const std::optional<HeaderLines::Line> line = lines_.Next();

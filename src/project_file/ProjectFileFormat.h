@@ -159,7 +159,11 @@ enum class HeaderCheck {
     // The units glued to the signature's closing quote, no comma or line end
     // between them: the file's fields cannot be told apart.
     Unseparated,
-    Incomplete // the file holds its first lines at most, or ends inside its version line
+    Incomplete, // the file holds its first lines at most, or ends inside its version line
+    // Its fields stand in typographic quotes, as a word processor makes
+    // them, and none in the straight double quotes of a project file: no
+    // marker can be told in it.
+    TypographicQuotes
 };
 
 // Reads the header, each line on its own, known by what it holds: the

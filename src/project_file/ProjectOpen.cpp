@@ -6,6 +6,12 @@
 
 namespace ProjectFileFormat {
 
+std::string_view ReadableContent(std::string_view bytes) {
+    const size_t end = bytes.find_last_not_of('\0');
+    // A file of NUL bytes alone is no project file's padding, but all it holds.
+    return end == std::string_view::npos ? bytes : bytes.substr(0, end + 1);
+}
+
 RecordsRead ReadRecords(FieldReader& in, const SectionTable& sections) {
     RecordsRead read;
     AppliedRecords applied;

@@ -5,10 +5,15 @@
 #include "project_file/SectionDigests.h"
 
 #include <optional>
+#include <string_view>
 
 class FieldReader;
 
 namespace ProjectFileFormat {
+
+// A project file's bytes as Open reads them: without the NUL bytes that a
+// crash can leave after what was written, which are no part of the file.
+std::string_view ReadableContent(std::string_view bytes);
 
 // What File Open's read of a project file's records came to.
 struct RecordsRead {

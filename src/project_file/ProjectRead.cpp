@@ -10,6 +10,7 @@
 #include "project_file/SkippedRecord.h"
 #include "project_file/Tools.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -83,6 +84,11 @@ public:
         if (!in_.AtLineStart()) {
             // The records begin on a header line, after its header fields.
             line_.line = in_.FirstLine();
+        }
+        // Every line a save writes ends with its line end: a file without
+        // one at its end was cut short inside its last line.
+        if (!content_.empty() && content_.back() != '\n' && content_.back() != '\r') {
+            in_.TakeEndAsCut();
         }
     }
 
@@ -348,6 +354,11 @@ private:
         // What stands after the record's last field on the line it ended on.
         const bool endRecordAfter = !gluedAfter && in_.OnLine() && EndRecordAhead(in_, sections_);
         Lines taken = TakenLines(read);
+        // A record read whole over more lines than its own loses nothing by it
+        // unless it took as a value a line that held something of its own:
+        // the end record, or a header line. A record whose line it took is
+        // told for its own fields, lost.
+        const bool tookOwnLine = taken && (taken.endRecord || read.takenHeaderLine);
         taken.endRecord = taken.endRecord || (taken && !read.takenRecordLine && endRecordAfter);
         const bool ranOn = !taken && read.ranOn.RanOn();
         const Lines over =
@@ -363,7 +374,9 @@ private:
             fault ? FaultText(*fault, read, Section(number)) : std::string();
         std::string what;
         if (taken) {
-            what = ReadDamage::RunsOn(taken, faultText);
+            if (fault || tookOwnLine || read.droppedTail || !marker.tail.empty()) {
+                what = ReadDamage::RunsOn(taken, faultText);
+            }
         } else if (joined) {
             // The end record is there: a record read whole beside it loses
             // nothing, wherever it stands.
@@ -406,11 +419,14 @@ private:
             }
             Tell(named);
         }
+        TellTakenRecords(read, marker.line);
         // Whatever the record left of the line it ended on is that line's:
-        // its own, or the last it took.
+        // its own, told with it, or the last it took, told with the record
+        // that began it, if any.
         line_.record = true;
         if (taken && in_.OnLine()) {
-            line_ = LineAccount{read.last.firstLine, LineHolds::Other, true, read.takenRecordLine};
+            line_ = LineAccount{read.last.firstLine, LineHolds::Other,
+                                !what.empty() || read.takenRecordLine, read.takenRecordLine};
         }
         if (gluedAfter) {
             return GluedMarkerField(read.glued);
@@ -419,6 +435,20 @@ private:
             TellGlued(read.glued, read.gluedSection);
         }
         return std::nullopt;
+    }
+
+    // Each record whose line the record read as `read`, whose marker stands
+    // on `line`, took: its fields were read as that record's, and are lost.
+    void TellTakenRecords(const RecordRead& read, int line) {
+        for (int i = 0; i < std::min(read.takenRecords, RecordRead::MaxTakenRecords); ++i) {
+            const FileField& taken = read.takenRecord[i];
+            Tell([&] {
+                return RecordNames::Named(
+                    ReadDamage::Taken(line), taken.line,
+                    Section(SectionNumberIgnoringCase(Tools::TrimBlanks(taken.value))),
+                    taken.endsLine ? "" : content_.substr(taken.next));
+            });
+        }
     }
 
     // What a fault of the record read as `read` says: its item (or group)

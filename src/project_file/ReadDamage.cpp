@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view TooLong = "A field of the file is longer than 65536 characters";
 static_assert(TooLong.find("65536") != std::string_view::npos && FieldLimit::MaxLength == 65536);
 
-constexpr std::array<std::pair<Kind, std::string_view>, 28> Wordings = {{
+constexpr std::array<std::pair<Kind, std::string_view>, 29> Wordings = {{
     {Kind::TypeMismatch, "Type mismatch"},
     {Kind::Overflow, "Overflow"},
     {Kind::PastEnd, "Input past end of file"},
@@ -38,6 +38,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 28> Wordings = {{
     {Kind::BlanksInsideQuotes, "Blanks inside a text's quotes, which a save drops"},
     {Kind::GluedRecord, "A record glued without a comma to a field of the record before it, "
                         "which reads its fields as its own"},
+    {Kind::TakenRecord, "A record whose fields the record on line "},
     {Kind::NoMarker, "A field that is no section's marker"},
     {Kind::MarkerInAnotherCase, "A section's marker in another letter case"},
     {Kind::RepeatedHeaderLine, "A repeated header line"},
@@ -107,6 +108,10 @@ std::string WithText(Kind kind, std::string_view shown) {
 std::string Replaced(int earlierLine) {
     return "The value of line " + std::to_string(earlierLine) + "," +
            std::string(Wording(Kind::Replaced));
+}
+
+std::string Taken(int takerLine) {
+    return std::string(Wording(Kind::TakenRecord)) + std::to_string(takerLine) + " read as its own";
 }
 
 std::string OnLine(int line) {

@@ -39,6 +39,8 @@ enum class Kind {
     BlanksInsideQuotes,
     // A record glued to a field of the record before it, which took its fields.
     GluedRecord,
+    // A record whose line the record before it took, fields and all.
+    TakenRecord,
     // A line, or fields of one, that begins no record.
     NoMarker,
     MarkerInAnotherCase,
@@ -77,6 +79,8 @@ std::string EndRecordJoinedNote();
 std::string WithText(Kind kind, std::string_view shown);
 // "The value of line 4, replaced by a second record for the same field".
 std::string Replaced(int earlierLine);
+// "A record whose fields the record on line 4 read as its own".
+std::string Taken(int takerLine);
 // " (line 5)".
 std::string OnLine(int line);
 

@@ -8,6 +8,7 @@
 #include "ProjectFileFrame.h"
 #include "ProjectFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,52 @@ TEST_F(DataNotLayout, BlanksInsideATextsQuotesAreToldAndBlanksOutsideThemAreNot)
     }
 }
 
+// A record read whole over more lines than its own loses nothing, and opens
+// silently; a record whose line the record before it took lost its fields,
+// and is told by its own line, once for each such line: a file written with
+// semicolons for commas loses every record of it.
+TEST_F(DataNotLayout, ARecordOverSeveralLinesLosesNothingAndOneWhoseLineWasTakenIsTold) {
+    const std::string first = Site + "1,\"F-1234\"\r\n";
+    const std::string second = Site + "2,\"\"\r\n";
+    const std::string golden = ReadGolden("site_only.twl");
+    const size_t records = golden.find(first);
+    const std::string site = golden.substr(records, golden.find("\"END_OF_FILE\"") - records);
+    std::string semicolons = site;
+    std::replace(semicolons.begin(), semicolons.end(), ',', ';');
+    QStringList lost;
+    for (int line = 4; line < 12; line += 2) {
+        lost << QString("Type mismatch, in a record that reads on past its line end and takes "
+                        "line %1 with it (line %2, section SITEIDINFO7438579)")
+                    .arg(line + 1)
+                    .arg(line)
+             << QString("A record whose fields the record on line %1 read as its own (line %2, "
+                        "section SITEIDINFO7438579)")
+                    .arg(line)
+                    .arg(line + 1);
+    }
+    for (const Edit& e : std::vector<Edit>{
+             {"the marker alone on its line",
+              "site_only.twl",
+              first,
+              Site.substr(0, Site.size() - 1) + "\r\n1,\"F-1234\"\r\n",
+              {}},
+             {"every field on a line of its own",
+              "site_only.twl",
+              first,
+              Site.substr(0, Site.size() - 1) + "\r\n1\r\n\"F-1234\"\r\n",
+              {}},
+             {"a record without its text, the next record's line taken",
+              "site_only.twl",
+              first + second,
+              Site + "1\r\n" + second,
+              {"A record whose fields the record on line 4 read as its own (line 5, section "
+               "SITEIDINFO7438579, item 2)"}},
+             {"semicolons for commas", "site_only.twl", site, semicolons, lost},
+         }) {
+        ExpectOpened(e);
+    }
+}
+
 // The version line says nothing the read uses: split over two lines, or
 // after the first record, it loses nothing.
 TEST_F(DataNotLayout, AVersionLineSplitOrAfterTheFirstRecordOpensSilently) {
@@ -161,6 +208,11 @@ TEST_F(DataNotLayout, AVersionLineSplitOrAfterTheFirstRecordOpensSilently) {
               "site_only.twl",
               Version,
               "\"VERSION\"\r\n\"2.00\"\r\n",
+              {}},
+             {"its number on the next line, after a comma",
+              "site_only.twl",
+              Version,
+              "\"VERSION\",\r\n\"2.00\"\r\n",
               {}},
              {"after the first record", "site_only.twl", Version + first, first + Version, {}},
              {"after the first record, the units line's",
@@ -300,6 +352,71 @@ TEST_F(DataNotLayout, AFileOnOneLineWithNothingBetweenItsFieldsIsRefusedAsUnread
         EXPECT_EQ(OpenRefusing(content), std::vector<QString>({unreadable}));
         EXPECT_EQ(site->TxtCounty->text(), "Kept");
         ExpectCurrentFile("");
+    }
+}
+
+// A file whose every double quote a word processor made typographic passes
+// the signature test, but no marker can be told in it: it is refused as
+// such, and the windows keep what they hold.
+TEST_F(DataNotLayout, AFileInTypographicQuotesIsRefusedAsSuch) {
+    const QString refused = "The file " + path +
+                            " is a Tarnwell software data file, but its fields stand in "
+                            "typographic quotes (\u201C \u201D), as a word processor makes them, "
+                            "not in the straight double quotes (\") of a project file, so none of "
+                            "its records can be told apart. Nothing in it was read.";
+    const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
+    std::string utf8;
+    std::string windows1252;
+    bool opening = true;
+    for (const char c : example) {
+        utf8 += c == '"' ? (opening ? "\u201C" : "\u201D") : std::string(1, c);
+        windows1252 += c == '"' ? (opening ? '\x93' : '\x94') : c;
+        opening = c == '"' ? !opening : opening;
+    }
+    for (const std::string& content : {utf8, windows1252}) {
+        site->TxtCounty->setText("Kept");
+        EXPECT_EQ(OpenRefusing(content), std::vector<QString>({refused}));
+        EXPECT_EQ(site->TxtCounty->text(), "Kept");
+    }
+}
+
+// A file cut short inside a field, whether or not a crash padded it with NUL
+// bytes, names the record cut by its line, and a save keeps no padding.
+TEST_F(DataNotLayout, AFileCutInsideAFieldNamesItsRecordAndLosesItsPadding) {
+    const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
+    const std::string result = "\"GENERALDESIGNINFO271829\",2,1,0,";
+    const size_t resultAt = example.find(result);
+    ASSERT_NE(resultAt, std::string::npos);
+    const std::string padding(32071, '\0');
+    struct Cut {
+        const char* what;
+        std::string content;
+        QString named;
+    };
+    for (const Cut& c : std::vector<Cut>{
+             {"inside the last text", example.substr(0, example.rfind("4.0\"")) + padding,
+              "line 1875, section HEC14RIPRAP857982, item 23"},
+             {"after a comma", example.substr(0, example.rfind("\"24.0\"")) + padding,
+              "line 1875, section HEC14RIPRAP857982, item 23"},
+             {"inside a row number without quotes", example.substr(0, resultAt + 29) + padding,
+              "line 1685, section GENERALDESIGNINFO271829, item 2"},
+             {"the same without padding", example.substr(0, resultAt + 29),
+              "line 1685, section GENERALDESIGNINFO271829, item 2"},
+         }) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.content);
+        user.shown.clear();
+        Open(path);
+        EXPECT_EQ(user.MessageTexts(),
+                  std::vector<QString>({"The file " + path +
+                                        " is incomplete: it ends before its end record.\n"
+                                        "Input past end of file (" +
+                                        c.named +
+                                        ")\n\nThe windows hold only what was read before, and the "
+                                        "project is no longer tied to the file: File Save will "
+                                        "ask for a file name."}));
+        SaveAs(Path("saved.twl"));
+        EXPECT_EQ(FileBytes(Path("saved.twl")).count('\0'), 0);
     }
 }
 

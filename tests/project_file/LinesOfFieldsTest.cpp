@@ -209,8 +209,8 @@ TEST_F(LinesOfFields, TheEndRecordIsToldOnlyWhereItStands) {
               "The file " + path + cut + "\n\nThe windows hold only what was read before, and " +
                   untied +
                   "\n\nBefore that, 1 of its records would be lost or changed by a save:\nA "
-                  "record that reads on past its line end and takes line 11 with it (line 10, "
-                  "section SITEIDINFO7438579, item 7)"},
+                  "record whose fields the record on line 10 read as its own (line 11, section "
+                  "SITEIDINFO7438579, item 8)"},
              {"a text that lost its closing quote, the end record on the next line",
               SiteOnly("").substr(0, SiteOnly("").size() - 1) + "\r\n\"END_OF_FILE\"\r\n",
               SkippedMessage(path, {"Characters after a text's closing quote, which the read "

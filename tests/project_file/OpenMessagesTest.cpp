@@ -234,7 +234,8 @@ TEST_F(OpenMessages, EveryGoldenFilesLastRecordRunningIntoTheEndRecordIsNamedByI
 }
 
 // A text cut before its closing quote takes the next line into the text and
-// the line after it into the record's fields: the message names both.
+// the line after it into the record's fields: the message names the record by
+// both, and the record of the line after it, whose fields it took, by its own.
 TEST_F(OpenMessages, ARecordNamesEveryLineItTook) {
     OpenExampleChanged("\"TAILWATERRATINGCURVEINFO43582\",3,16,\"106.00\",\"7.10\",\"1,490.11\","
                        "\"4.42\",\"337.50\",\"23,560.71\"\r\n",
@@ -242,5 +243,7 @@ TEST_F(OpenMessages, ARecordNamesEveryLineItTook) {
     EXPECT_EQ(user.MessageTexts(),
               std::vector<QString>({SkippedMessage(
                   path, {"A record that reads on past its line end and takes lines 84 to 85 with "
-                         "it (line 83, section TAILWATERRATINGCURVEINFO43582, item 3)"})}));
+                         "it (line 83, section TAILWATERRATINGCURVEINFO43582, item 3)",
+                         "A record whose fields the record on line 83 read as its own (line 85, "
+                         "section TWQDEPTHINFO34853, item 2)"})}));
 }

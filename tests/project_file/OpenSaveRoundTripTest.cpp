@@ -203,25 +203,26 @@ TEST_F(OpenSave, ADamagedRecordIsNamedAndSaveAsksForAName) {
              {"a riprap result row past the grid", "\"HEC14RIPRAP857982\",14,16,",
               "\"HEC14RIPRAP857982\",14,17,",
               "A row or column outside its grid (line 1859, section HEC14RIPRAP857982, item 14)"},
-             // A record read on into the line after it, named by both lines.
+             // A record read on into the line of the record after it: that
+             // record lost its fields, and is named by its own line.
              {"the Left OB station record's item changed to a channel point's",
               "\"TAILWATERCROSSSECTIONINFO432078\",2,\"48\"",
               "\"TAILWATERCROSSSECTIONINFO432078\",1,\"48\"",
-              "A record that reads on past its line end and takes line 65 with it (line 64, "
-              "section TAILWATERCROSSSECTIONINFO432078, item 1)"},
+              "A record whose fields the record on line 64 read as its own (line 65, section "
+              "TAILWATERCROSSSECTIONINFO432078, item 3)"},
              {"a channel point with its cells cut off",
               "\"TAILWATERCROSSSECTIONINFO432078\",1,12,\"110\",\"106.0\",\"\"",
               "\"TAILWATERCROSSSECTIONINFO432078\",1,12",
-              "A record that reads on past its line end and takes line 64 with it (line 63, "
-              "section TAILWATERCROSSSECTIONINFO432078, item 1)"},
+              "A record whose fields the record on line 63 read as its own (line 64, section "
+              "TAILWATERCROSSSECTIONINFO432078, item 2)"},
              {"a riprap item 13 with its texts cut off",
               "\"HEC14RIPRAP857982\",13,\"491\",\"4.71\",\"0.7\"", "\"HEC14RIPRAP857982\",13",
-              "A record that reads on past its line end and takes line 1870 with it (line 1869, "
-              "section HEC14RIPRAP857982, item 13)"},
+              "A record whose fields the record on line 1869 read as its own (line 1870, section "
+              "HEC14RIPRAP857982, item 15)"},
              {"a rating row cut after three cells",
               "\"1,490.11\",\"4.42\",\"337.50\",\"23,560.71\"", "\"1,490.11\"",
-              "A record that reads on past its line end and takes line 84 with it (line 83, "
-              "section TAILWATERRATINGCURVEINFO43582, item 3)"},
+              "A record whose fields the record on line 83 read as its own (line 84, section "
+              "TWQDEPTHINFO34853, item 1)"},
              {"the last record cut before its text", "\"HEC14RIPRAP857982\",23,\"24.0\"",
               "\"HEC14RIPRAP857982\",23",
               "A record that reads on past its line end and takes line 1876, the end record, with "

@@ -266,8 +266,8 @@ TEST(ProjectFileRead, CountsEverySkippedRecordAndNamesTheFirstTen) {
 TEST(ProjectFileRead, AFaultAbandonsTheRecordOrEndsTheReadAsItsSectionSays) {
     // The site section drops a record whose item number is no integer and reads on.
     // The rest of the record's line is no second loss; a stray field on a
-    // line of its own is. A record cut short reads its text from the next
-    // line, and is counted by both lines.
+    // line of its own is. A record split over two lines reads its text from
+    // the next line, and loses nothing.
     SiteProject project;
     EXPECT_EQ(project
                   .Read(Header + "\"SITEIDINFO7438579\",one,\"lost\",\"too\"\r\n" +
@@ -276,8 +276,6 @@ TEST(ProjectFileRead, AFaultAbandonsTheRecordOrEndsTheReadAsItsSectionSays) {
                   .Named(),
               std::vector<std::string>({
                   "Type mismatch (line 4, section SITEIDINFO7438579, item one)",
-                  "A record that reads on past its line end and takes line 7 with it (line 6, "
-                  "section SITEIDINFO7438579, item 3)",
                   "A field that is no section's marker: \"stray\" (line 8)",
               }));
     EXPECT_EQ(project.texts[0], "");

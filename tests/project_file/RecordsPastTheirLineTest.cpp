@@ -1,8 +1,11 @@
 // The reader takes a record's fields as a stream, across its line end: a
 // record that runs short, or is read by another item number than the one
-// written, takes its last fields from the lines after it. The read goes on as
-// ever, but every such record is counted by the lines it took, and so is a
-// text whose characters after its closing quote were dropped.
+// written, takes its last fields from the lines after it. A record read whole
+// so loses nothing, wherever its fields stood, and is not told; the record
+// whose line it took lost its fields and is told by its own line. A record
+// whose read failed, or that took the end record as a value, is told by the
+// lines it took, and so is a text whose characters after its closing quote
+// were dropped.
 #include "ReadCase.h"
 
 #include <gtest/gtest.h>
@@ -24,31 +27,31 @@ const std::string Design = "\"GENERALDESIGNINFO271829\"";
 const std::string Riprap = "\"HEC14RIPRAP857982\"";
 
 const std::string RunsOn = "A record that reads on past its line end and takes ";
+const std::string Taken = "A record whose fields the record on line 4 read as its own ";
 
 } // namespace
 
-TEST(RecordsPastTheirLine, EachIsCountedByBothLinesAndTheReadGoesOnAsEver) {
+TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
     for (const ReadCase& c : std::vector<ReadCase>{
              {"a Left OB station record read as a channel point",
               Channel + ",1,\"48\"\r\n" + Channel + ",3,\"64\"\r\n" + End, Result::Complete,
-              RunsOn + "line 5 with it (line 4, section TAILWATERCROSSSECTIONINFO432078, item 1)"},
+              Taken + "(line 5, section TAILWATERCROSSSECTIONINFO432078, item 3)"},
              {"a channel point with its cells cut off",
               Channel + ",1,12\r\n" + Channel + ",2,\"48\"\r\n" + End, Result::Complete,
-              RunsOn + "line 5 with it (line 4, section TAILWATERCROSSSECTIONINFO432078, item 1)"},
+              Taken + "(line 5, section TAILWATERCROSSSECTIONINFO432078, item 2)"},
              {"a riprap item 13 with its texts cut off",
               Riprap + ",13\r\n" + Riprap + ",15,\"CLASS E\"\r\n" + End, Result::Complete,
-              RunsOn + "line 5 with it (line 4, section HEC14RIPRAP857982, item 13)"},
+              Taken + "(line 5, section HEC14RIPRAP857982, item 15)"},
              {"a rating row cut after three cells",
               Rating + ",3,16,\"106.00\",\"7.10\",\"1,490.11\"\r\n" + QDepth + ",1,0\r\n" + End,
-              Result::Complete,
-              RunsOn + "line 5 with it (line 4, section TAILWATERRATINGCURVEINFO43582, item 3)"},
+              Result::Complete, Taken + "(line 5, section TWQDEPTHINFO34853, item 1)"},
+             // Its fields only stood on more lines: a save writes it whole.
              {"a marker alone on its line", Site + "\r\n3,\"Orlen\"\r\n" + End, Result::Complete,
-              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579)"},
+              ""},
              {"a record over several lines",
-              Riprap + ",13\r\n\"491\"\r\n\"4.71\"\r\n\"0.7\"\r\n" + End, Result::Complete,
-              RunsOn + "lines 5 to 7 with it (line 4, section HEC14RIPRAP857982, item 13)"},
-             {"a record that takes an empty line", Site + ",3\r\n\r\n" + End, Result::Complete,
-              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579, item 3)"},
+              Riprap + ",13\r\n\"491\"\r\n\"4.71\"\r\n\"0.7\"\r\n" + End, Result::Complete, ""},
+             {"a record that takes an empty line as its empty text", Site + ",3\r\n\r\n" + End,
+              Result::Complete, ""},
              // The file is whole: it has its end record, which the record took.
              {"a record that takes the end record", Site + ",3\r\n" + End, Result::Complete,
               RunsOn + "line 5, the end record, with it (line 4, section SITEIDINFO7438579, item "
@@ -63,7 +66,7 @@ TEST(RecordsPastTheirLine, EachIsCountedByBothLinesAndTheReadGoesOnAsEver) {
               "Input past end of file, in a record that reads on past its line end and takes "
               "line 5, the end record, with it (line 4, section HEC14RIPRAP857982, item 13)"},
              {"a record over several lines and the end record",
-              Riprap + ",13\r\n\"491\"\r\n" + End + Site + ",3,\"Orlen\"\r\n", Result::Complete,
+              Riprap + ",13\r\n\"491\"\r\n" + End + "\"0.7\"\r\n", Result::Complete,
               RunsOn + "lines 5 to 7 with it, the end record among them (line 4, section "
                        "HEC14RIPRAP857982, item 13)"},
              {"a fault in the line taken, in a section that reads on",
