@@ -1,6 +1,10 @@
 #include "FilledGrids.h"
 
+#include "project_file/DropInletSection.h"
+#include "project_file/GeneralDesignSection.h"
 #include "project_file/ProjectFileFormat.h"
+#include "project_file/StandardDesignsSection.h"
+#include "project_file/TWRatingCurveSection.h"
 #include "project_file/TaperedInletSection.h"
 #include "tailwater/TailWaterMod.h"
 
@@ -11,7 +15,6 @@
 
 namespace {
 
-namespace Markers = ProjectFileFormat::Markers;
 using ProjectFileFormat::MaxGridRow;
 
 // A grid's records: marker, item, row, then the rest.
@@ -22,16 +25,16 @@ struct GridItem {
 };
 
 constexpr std::array<GridItem, 10> GridItems = {{
-    {Markers::TailWaterRatingCurveInfo, 3, TailWaterMod::MaxRatingCurveRows},
-    {Markers::VSHAStandardDesignInfo, 4, MaxGridRow},
-    {Markers::VSHAStandardDesignInfo, 5, MaxGridRow},
-    {Markers::VSHAStandardDesignInfo, 6, MaxGridRow},
-    {Markers::VSHAStandardDesignInfo, 7, MaxGridRow},
-    {Markers::VSHAStandardDesignInfo, 11, MaxGridRow},
-    {Markers::TaperedInletDesignInfo, 4, TaperedInletSection::MaxResultRow},
-    {Markers::DropInletDesignInfo, 1, MaxGridRow},
-    {Markers::DropInletDesignInfo, 2, MaxGridRow},
-    {Markers::GeneralDesignInfo, 2, MaxGridRow},
+    {TWRatingCurveSection::Marker, 3, TailWaterMod::MaxRatingCurveRows},
+    {StandardDesignsSection::Marker, 4, MaxGridRow},
+    {StandardDesignsSection::Marker, 5, MaxGridRow},
+    {StandardDesignsSection::Marker, 6, MaxGridRow},
+    {StandardDesignsSection::Marker, 7, MaxGridRow},
+    {StandardDesignsSection::Marker, 11, MaxGridRow},
+    {TaperedInletSection::Marker, 4, TaperedInletSection::MaxResultRow},
+    {DropInletSection::Marker, 1, MaxGridRow},
+    {DropInletSection::Marker, 2, MaxGridRow},
+    {GeneralDesignSection::Marker, 2, MaxGridRow},
 }};
 
 // One record of a grid: its row, and what stands before and after it.

@@ -1,9 +1,10 @@
 #include "ProjectFileHarness.h"
 
 #include "platform/AppError.h"
-#include "project_file/AppliedRecords.h"
 #include "project_file/FieldReader.h"
 #include "project_file/ProjectFileFormat.h"
+#include "project_file/ProjectOpen.h"
+#include "project_file/RecordWriter.h"
 
 namespace ProjectFileHarness {
 
@@ -89,45 +90,54 @@ QDepthContents ClearedQDepth() {
     return contents;
 }
 
-// The section `number` of the table reads its records into `contents`.
+// The section reads its records into `contents`, begun as its window was
+// when cleared, settles them once the file is read and writes them as a save
+// writes its window.
 template <class Section>
-void ReadsInto(ProjectFileFormat::SectionTable& sections, int number,
-               typename Section::Contents& contents) {
-    sections.Register(number, {{}, [&contents](FieldReader& in) {
-                                   SectionLayout::ReadRecord<Section>(in, contents);
-                               }});
+void ReadsInto(ProjectFileFormat::SectionTable& sections, typename Section::Contents& contents) {
+    sections.Register(
+        Section::Number,
+        {
+            .write =
+                [&contents](RecordWriter& out) { SectionLayout::Write<Section>(out, contents); },
+            .readRecord =
+                [&contents](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, contents); },
+            .endRead = [&contents] { SectionLayout::Settle<Section>(contents); },
+        });
 }
 
 Outcome Read(std::string_view bytes) {
     Outcome outcome;
     ProjectFileFormat::SectionTable sections;
-    ReadsInto<SiteIDSection>(sections, 1, outcome.site);
-    ReadsInto<VoskRunoffChartSection>(sections, 2, outcome.runoffChart);
-    ReadsInto<USGSRunoffSection>(sections, 3, outcome.usgsRegression);
-    ReadsInto<USGSMavo1987Section>(sections, 4, outcome.mavo1987);
-    ReadsInto<TWCrossSectionSection>(sections, 5, outcome.crossSection);
-    ReadsInto<TWRatingCurveSection>(sections, 6, outcome.ratingCurve);
-    ReadsInto<TWQDepthSection>(sections, 7, outcome.qDepth);
-    ReadsInto<StandardDesignsSection>(sections, 8, outcome.standardDesigns);
-    ReadsInto<TaperedInletSection>(sections, 9, outcome.taperedInlet);
-    ReadsInto<DropInletSection>(sections, 10, outcome.dropInlet);
-    ReadsInto<GeneralDesignSection>(sections, 11, outcome.generalDesign);
-    ReadsInto<ScourHoleSection>(sections, 12, outcome.scourHole);
-    ReadsInto<PlungeBasinSection>(sections, 13, outcome.plungeBasin);
-    ReadsInto<RiprapBasinSection>(sections, 14, outcome.riprapBasin);
-    FieldReader in(bytes);
-    ProjectFileFormat::AppliedRecords applied;
+    ReadsInto<SiteIDSection>(sections, outcome.site);
+    ReadsInto<VoskRunoffChartSection>(sections, outcome.runoffChart);
+    ReadsInto<USGSRunoffSection>(sections, outcome.usgsRegression);
+    ReadsInto<USGSMavo1987Section>(sections, outcome.mavo1987);
+    ReadsInto<TWCrossSectionSection>(sections, outcome.crossSection);
+    ReadsInto<TWRatingCurveSection>(sections, outcome.ratingCurve);
+    ReadsInto<TWQDepthSection>(sections, outcome.qDepth);
+    ReadsInto<StandardDesignsSection>(sections, outcome.standardDesigns);
+    ReadsInto<TaperedInletSection>(sections, outcome.taperedInlet);
+    ReadsInto<DropInletSection>(sections, outcome.dropInlet);
+    ReadsInto<GeneralDesignSection>(sections, outcome.generalDesign);
+    ReadsInto<ScourHoleSection>(sections, outcome.scourHole);
+    ReadsInto<PlungeBasinSection>(sections, outcome.plungeBasin);
+    ReadsInto<RiprapBasinSection>(sections, outcome.riprapBasin);
+    // File Open's own steps, from the file's bytes to what it would tell.
+    FieldReader in(ProjectFileFormat::ReadableContent(bytes));
     try {
         if (ProjectFileFormat::CheckHeader(in) != ProjectFileFormat::HeaderCheck::ProjectFile) {
             return outcome;
         }
-        ProjectFileFormat::ReadProject(in, sections, outcome.skipped, applied);
-        outcome.result = Result::Complete;
     } catch (const AppError& error) {
         outcome.result = Result::Failed;
         outcome.error = error.description;
+        return outcome;
     }
-    applied.TellReplaced(outcome.skipped);
+    ProjectFileFormat::RecordsRead read = ProjectFileFormat::ReadRecords(in, sections);
+    outcome.skipped = std::move(read.skipped);
+    outcome.result = read.stopped ? Result::Failed : Result::Complete;
+    outcome.error = read.stopped ? read.stopped->description : "";
     return outcome;
 }
 

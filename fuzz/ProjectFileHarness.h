@@ -22,9 +22,11 @@
 #include <string_view>
 #include <vector>
 
-// Reads a project file's bytes the way File Open does (header check, then
-// every record), into each section's data as its window was when cleared. The fuzz target and the
-// robustness test share it.
+// Runs File Open on a project file's bytes, as the File menu runs it, with
+// plain data in place of each window: the header check, every record read
+// into each section's data as its window was when cleared, each section
+// settled, and what a save would write of that data held against the file to
+// learn what a save would lose. The fuzz target and the tests share it.
 namespace ProjectFileHarness {
 
 // The General Culvert Design window as clearing leaves it: 10 design rows of
@@ -82,7 +84,7 @@ enum class Result {
 struct Outcome {
     Result result = Result::Refused;
     std::string error;
-    // What the read could not use.
+    // What the read could not use, and what a save would lose or change.
     ProjectFileFormat::SkippedRecords skipped;
     SiteIDContents site;
     RunoffChartContents runoffChart = ClearedRunoffChart();

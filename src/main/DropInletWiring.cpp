@@ -33,8 +33,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 static_assert(ProjectFileFormat::MaxGridRow < FlexGrid::MaxRows,
               "a barrel grid must hold the file's last row below its heading");
 
-Wiring::Section Section() {
-    return {10, WindowSection::Handlers<DropInletSection, FrmDropInletDesign>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<DropInletSection>(*w.dropInlet);
 }
 
 } // namespace DropInletWiring

@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 // Drop Inlet Design: Culvert > Drop Inlet Design, section 10.
 namespace DropInletWiring {
@@ -13,6 +14,6 @@ inline constexpr const char* HelpPage = "drop_inlet_design.html";
 // option from them, and wires its menu item, Print button and help page.
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w);
 Wiring::Step Clear(StartUpMod::LoadedWindows& w);
-Wiring::Section Section();
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w);
 
 } // namespace DropInletWiring

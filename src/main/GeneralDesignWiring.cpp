@@ -35,8 +35,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"FrmGenDesign.ClearAllData", [&w] { w.genDesign->ClearAllData(); }};
 }
 
-Wiring::Section Section() {
-    return {11, WindowSection::Handlers<GeneralDesignSection, FrmGenDesign>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<GeneralDesignSection>(*w.genDesign);
 }
 
 } // namespace GeneralDesignWiring

@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 // General Culvert Design: Culvert > General Design, section 11.
 namespace GeneralDesignWiring {
@@ -12,6 +13,6 @@ inline constexpr const char* HelpPage = "general_culvert_design.html";
 // builds the window and wires its menu item, Print button and help page.
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w);
 Wiring::Step Clear(StartUpMod::LoadedWindows& w);
-Wiring::Section Section();
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w);
 
 } // namespace GeneralDesignWiring

@@ -88,16 +88,16 @@ Wiring::Step ClearMavo1987(StartUpMod::LoadedWindows& w) {
     return {"frmUSGSMavo1987.ClearData", [&w] { w.usgsMavo1987->ClearData(); }};
 }
 
-Wiring::Section SectionRunoffChart() {
-    return {2, WindowSection::Handlers<VoskRunoffChartSection, FrmVoskRunoffChart>()};
+WindowSection::Shown SectionRunoffChart(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<VoskRunoffChartSection>(*w.voskRunoffChart);
 }
 
-Wiring::Section SectionUSGSRegression() {
-    return {3, WindowSection::Handlers<USGSRunoffSection, FrmUSGSRegression>()};
+WindowSection::Shown SectionUSGSRegression(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<USGSRunoffSection>(*w.usgsRegression);
 }
 
-Wiring::Section SectionMavo1987() {
-    return {4, WindowSection::Handlers<USGSMavo1987Section, frmUSGSMavo1987>()};
+WindowSection::Shown SectionMavo1987(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<USGSMavo1987Section>(*w.usgsMavo1987);
 }
 
 void HandOverToQDepthWindow(const StartUpMod::LoadedWindows& w) {

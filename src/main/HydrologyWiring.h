@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 class FrmGenDesign;
 
@@ -25,9 +26,9 @@ Wiring::Step ClearRunoffChart(StartUpMod::LoadedWindows& w);
 Wiring::Step ClearUSGSRegression(StartUpMod::LoadedWindows& w);
 Wiring::Step ClearMavo1987(StartUpMod::LoadedWindows& w);
 
-Wiring::Section SectionRunoffChart();
-Wiring::Section SectionUSGSRegression();
-Wiring::Section SectionMavo1987();
+WindowSection::Shown SectionRunoffChart(const StartUpMod::LoadedWindows& w);
+WindowSection::Shown SectionUSGSRegression(const StartUpMod::LoadedWindows& w);
+WindowSection::Shown SectionMavo1987(const StartUpMod::LoadedWindows& w);
 
 // Each window's Compute hands its discharges to its grid of the Q-depth window.
 void HandOverToQDepthWindow(const StartUpMod::LoadedWindows& w);

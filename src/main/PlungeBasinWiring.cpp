@@ -27,8 +27,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"frmNEPlungeBasin.ClearAllData", [&w] { w.plungeBasin->ClearAllData(); }};
 }
 
-Wiring::Section Section() {
-    return {13, WindowSection::Handlers<PlungeBasinSection, frmNEPlungeBasin>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<PlungeBasinSection>(*w.plungeBasin);
 }
 
 } // namespace PlungeBasinWiring

@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 // NE Plunge Basin Design: Erosion > NE Plunge Basin Design, section 13.
 namespace PlungeBasinWiring {
@@ -15,6 +16,6 @@ Wiring::Step InitializeBasinTable();
 // menu item, Print button and help page.
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w);
 Wiring::Step Clear(StartUpMod::LoadedWindows& w);
-Wiring::Section Section();
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w);
 
 } // namespace PlungeBasinWiring

@@ -31,8 +31,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"frmHec14RipRap.ClearAllData", [&w] { w.riprapBasin->ClearAllData(); }};
 }
 
-Wiring::Section Section() {
-    return {14, WindowSection::Handlers<RiprapBasinSection, frmHec14RipRap>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<RiprapBasinSection>(*w.riprapBasin);
 }
 
 } // namespace RiprapBasinWiring

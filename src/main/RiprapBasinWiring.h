@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 // HEC-14 riprap basin: the brink-depth curves and the scour-hole depth table,
 // built in the program; Erosion > HEC-14 Riprap Basin Design, section 14.
@@ -16,6 +17,6 @@ Wiring::Step InitializeHec14Tables();
 // menu item, Print button and help page.
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w);
 Wiring::Step Clear(StartUpMod::LoadedWindows& w);
-Wiring::Section Section();
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w);
 
 } // namespace RiprapBasinWiring

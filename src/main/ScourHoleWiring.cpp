@@ -48,8 +48,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"frmScourHoleDesign.ClearAllData", [&w] { w.scourHole->ClearAllData(); }};
 }
 
-Wiring::Section Section() {
-    return {12, WindowSection::Handlers<ScourHoleSection, frmScourHoleDesign>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<ScourHoleSection>(*w.scourHole);
 }
 
 } // namespace ScourHoleWiring

@@ -21,8 +21,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
     return {"FrmSiteIdentification.ClearData", [&w] { w.siteIdentification->ClearData(); }};
 }
 
-Wiring::Section Section() {
-    return {1, WindowSection::Handlers<SiteIDSection, FrmSiteIdentification>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<SiteIDSection>(*w.siteIdentification);
 }
 
 } // namespace SiteIdentificationWiring

@@ -31,8 +31,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 static_assert(ProjectFileFormat::MaxGridRow < FlexGrid::MaxRows,
               "the reader's row cap must fit the grid");
 
-Wiring::Section Section() {
-    return {8, WindowSection::Handlers<StandardDesignsSection, FrmVSHAStandardDesigns>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<StandardDesignsSection>(*w.standardDesigns);
 }
 
 } // namespace StandardDesignsWiring

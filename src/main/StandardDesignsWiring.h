@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 // VSHA Standard Designs: Culvert > VSHA Standard Design, section 8.
 namespace StandardDesignsWiring {
@@ -12,6 +13,6 @@ inline constexpr const char* HelpPage = "vsha_standard_designs.html";
 // menu item, Print button and help page.
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w);
 Wiring::Step Clear(StartUpMod::LoadedWindows& w);
-Wiring::Section Section();
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w);
 
 } // namespace StandardDesignsWiring

@@ -111,46 +111,24 @@ std::vector<Step> ClearSteps(LoadedWindows& w) {
     // clang-format on
 }
 
-// The project file's sections of the input windows.
-ProjectFileFormat::SectionTable ProjectSections() {
-    ProjectFileFormat::SectionTable table;
-    for (const Wiring::Section& section : {
-             SiteIdentificationWiring::Section(),
-             HydrologyWiring::SectionRunoffChart(),
-             HydrologyWiring::SectionUSGSRegression(),
-             HydrologyWiring::SectionMavo1987(),
-             TailwaterWiring::SectionCrossSection(),
-             TailwaterWiring::SectionRatingCurve(),
-             TailwaterWiring::SectionQDepth(),
-             StandardDesignsWiring::Section(),
-             TaperedInletWiring::Section(),
-             DropInletWiring::Section(),
-             GeneralDesignWiring::Section(),
-             ScourHoleWiring::Section(),
-             PlungeBasinWiring::Section(),
-             RiprapBasinWiring::Section(),
-         }) {
-        table.Register(section.number, section.handlers);
-    }
-    return table;
-}
-
-// The windows of the sections, in the order of the project file's sections.
-FileHandling::SectionWindows SectionWindows(const LoadedWindows& w) {
-    return {w.siteIdentification,
-            w.voskRunoffChart,
-            w.usgsRegression,
-            w.usgsMavo1987,
-            w.tailwaterCrossSection,
-            w.tailwaterRatingCurve,
-            w.tailwaterQDepth,
-            w.standardDesigns,
-            w.taperedInlet,
-            w.dropInlet,
-            w.genDesign,
-            w.scourHole,
-            w.plungeBasin,
-            w.riprapBasin};
+// The project file's sections of the input windows, each with its window.
+std::vector<WindowSection::Shown> ProjectSections(const LoadedWindows& w) {
+    return {
+        SiteIdentificationWiring::Section(w),
+        HydrologyWiring::SectionRunoffChart(w),
+        HydrologyWiring::SectionUSGSRegression(w),
+        HydrologyWiring::SectionMavo1987(w),
+        TailwaterWiring::SectionCrossSection(w),
+        TailwaterWiring::SectionRatingCurve(w),
+        TailwaterWiring::SectionQDepth(w),
+        StandardDesignsWiring::Section(w),
+        TaperedInletWiring::Section(w),
+        DropInletWiring::Section(w),
+        GeneralDesignWiring::Section(w),
+        ScourHoleWiring::Section(w),
+        PlungeBasinWiring::Section(w),
+        RiprapBasinWiring::Section(w),
+    };
 }
 
 } // namespace
@@ -159,7 +137,7 @@ LoadedWindows::~LoadedWindows() {
     // The clear steps refer to these windows.
     SetClearSteps({});
     SetResetTrace({});
-    FileHandling::SetProjectSections({}, {});
+    FileHandling::SetProjectSections({});
 }
 
 void UseProgramFont() {
@@ -183,7 +161,7 @@ std::unique_ptr<LoadedWindows> Main(const Options& options) {
         // and takes none that a save would write longer.
         TextBoxes::HoldToFieldLimit(*windows->main);
         SetClearSteps(ClearSteps(*windows));
-        FileHandling::SetProjectSections(ProjectSections(), SectionWindows(*windows));
+        FileHandling::SetProjectSections(ProjectSections(*windows));
         SetResetTrace(options.trace);
         RunSteps({{"StartUpMod.ClearAllProjectData",
                    [] {

@@ -127,16 +127,16 @@ Wiring::Step ClearQDepth(StartUpMod::LoadedWindows& w) {
     return {"FrmTailwaterQDepth.ClearAllData", [&w] { w.tailwaterQDepth->ClearAllData(); }};
 }
 
-Wiring::Section SectionCrossSection() {
-    return {5, WindowSection::Handlers<TWCrossSectionSection, FrmTailWaterCrossSection>()};
+WindowSection::Shown SectionCrossSection(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<TWCrossSectionSection>(*w.tailwaterCrossSection);
 }
 
-Wiring::Section SectionRatingCurve() {
-    return {6, WindowSection::Handlers<TWRatingCurveSection, FrmTailWaterRatingCurve>()};
+WindowSection::Shown SectionRatingCurve(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<TWRatingCurveSection>(*w.tailwaterRatingCurve);
 }
 
-Wiring::Section SectionQDepth() {
-    return {7, WindowSection::Handlers<TWQDepthSection, FrmTailwaterQDepth>()};
+WindowSection::Shown SectionQDepth(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<TWQDepthSection>(*w.tailwaterQDepth);
 }
 
 } // namespace TailwaterWiring

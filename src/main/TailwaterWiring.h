@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 // Tailwater: the two plot layouts and the cross-section column names; the
 // channel cross-section window (Tailwater > Channel Cross-Section), which also
@@ -32,8 +33,8 @@ Wiring::Step ClearRatingCurve(StartUpMod::LoadedWindows& w);
 Wiring::Step ClearQDepth(StartUpMod::LoadedWindows& w);
 
 // Sections 5, 6 and 7 of the project file.
-Wiring::Section SectionCrossSection();
-Wiring::Section SectionRatingCurve();
-Wiring::Section SectionQDepth();
+WindowSection::Shown SectionCrossSection(const StartUpMod::LoadedWindows& w);
+WindowSection::Shown SectionRatingCurve(const StartUpMod::LoadedWindows& w);
+WindowSection::Shown SectionQDepth(const StartUpMod::LoadedWindows& w);
 
 } // namespace TailwaterWiring

@@ -33,8 +33,8 @@ Wiring::Step Clear(StartUpMod::LoadedWindows& w) {
 static_assert(TaperedInletSection::MaxResultRow + 2 <= FlexGrid::MaxRows,
               "the grid must hold the file's last results row and the empty row below it");
 
-Wiring::Section Section() {
-    return {9, WindowSection::Handlers<TaperedInletSection, FrmTaperedInletDesign>()};
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w) {
+    return WindowSection::Of<TaperedInletSection>(*w.taperedInlet);
 }
 
 } // namespace TaperedInletWiring

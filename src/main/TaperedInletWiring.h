@@ -2,6 +2,7 @@
 
 #include "main/StartUpSequence.h"
 #include "main/Wiring.h"
+#include "project_file/WindowSection.h"
 
 // Tapered Inlet Design: Culvert > Tapered Inlet Design, section 9.
 namespace TaperedInletWiring {
@@ -13,6 +14,6 @@ inline constexpr const char* HelpPage = "tapered_inlet_design.html";
 // its menu item, Print button and help page.
 Wiring::Step Initialize(StartUpMod::LoadedWindows& w);
 Wiring::Step Clear(StartUpMod::LoadedWindows& w);
-Wiring::Section Section();
+WindowSection::Shown Section(const StartUpMod::LoadedWindows& w);
 
 } // namespace TaperedInletWiring

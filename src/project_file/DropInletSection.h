@@ -13,7 +13,8 @@
 // shown, so nothing is recomputed when the file is read.
 struct DropInletSection {
     using Contents = DropInletContents;
-    static constexpr std::string_view Marker = ProjectFileFormat::Markers::DropInletDesignInfo;
+    static constexpr int Number = 10;
+    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     // Input i is stored as item FirstInputItem + i.
     static constexpr int FirstInputItem = 20;

@@ -29,7 +29,8 @@ namespace {
 using ProjectFileFormat::NumSections;
 
 ProjectFileFormat::SectionTable sections;
-SectionWindows windows{};
+// The window that shows each section, at n - 1 for section n.
+std::array<const QWidget*, NumSections> windows{};
 
 // Of each section, what a Save would have written just after the last
 // start-up, New, Open or successful Save: Open asks before it clears anything
@@ -203,9 +204,13 @@ void OpenDataFile() {
     }
 }
 
-void SetProjectSections(ProjectFileFormat::SectionTable table, const SectionWindows& shownIn) {
-    sections = std::move(table);
-    windows = shownIn;
+void SetProjectSections(const std::vector<WindowSection::Shown>& shown) {
+    sections = {};
+    windows = {};
+    for (const WindowSection::Shown& section : shown) {
+        sections.Register(section.number, section.handlers);
+        windows[static_cast<size_t>(section.number - 1)] = section.window;
+    }
 }
 
 void TakeSavedProject() {

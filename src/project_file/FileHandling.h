@@ -1,22 +1,20 @@
 #pragma once
 
 #include "project_file/ProjectFileFormat.h"
+#include "project_file/WindowSection.h"
 
 #include <QString>
 
-class QWidget;
+#include <vector>
 
 class FieldReader;
 
 // The file operations of a project: Open, Save and Save As.
 namespace FileHandling {
 
-// The window that shows each section, at n - 1 for section n.
-using SectionWindows = std::array<const QWidget*, ProjectFileFormat::NumSections>;
-
-// The sections of the input windows that Open reads and Save writes, and the
-// windows that show them; set at start-up.
-void SetProjectSections(ProjectFileFormat::SectionTable table, const SectionWindows& windows);
+// The sections of the input windows that Open reads and Save writes, each
+// with the window that shows it; set at start-up.
+void SetProjectSections(const std::vector<WindowSection::Shown>& shown);
 
 // Takes what a Save would write now as the project's saved state, the one
 // that Open compares with the windows before it clears them; start-up and New

@@ -12,7 +12,8 @@
 // blanks, and the basin's dimensions (items 21 to 25, 30 and 31).
 struct PlungeBasinSection {
     using Contents = PlungeBasinContents;
-    static constexpr std::string_view Marker = ProjectFileFormat::Markers::NEPlungeBasinInfo;
+    static constexpr int Number = 13;
+    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         DescribeCulvertBasin(r, c, [] {});

@@ -10,25 +10,6 @@
 namespace ProjectFileFormat {
 namespace {
 
-using enum OnError;
-
-constexpr std::array<SectionFormat, NumSections> Sections = {{
-    {Markers::SiteIDInfo, AbandonRecord},
-    {Markers::VoskRunoffChartInfo, AbandonRecord},
-    {Markers::USGSRunoffInfo, AbandonRecord},
-    {Markers::USGSMavo1987Info, EndRead, false},
-    {Markers::TailWaterCrossSectionInfo, AbandonRecord},
-    {Markers::TailWaterRatingCurveInfo, AbandonRecord},
-    {Markers::TWQDepthInfo, AbandonRecord},
-    {Markers::VSHAStandardDesignInfo, EndRead},
-    {Markers::TaperedInletDesignInfo, EndRead},
-    {Markers::DropInletDesignInfo, EndRead},
-    {Markers::GeneralDesignInfo, EndRead},
-    {Markers::NEScourHoleInfo, EndRead},
-    {Markers::NEPlungeBasinInfo, EndRead},
-    {Markers::Hec14RipRapInfo, EndRead},
-}};
-
 // The sections whose markers are `length` characters long, as bits (bit 0
 // for section 1): a field is held against those alone, as a marker is looked
 // up for every record of a file.
@@ -61,11 +42,6 @@ unsigned SectionsOfLength(size_t length) {
 void ThrowNoSuchSection(int number) {
     throw AppError(ErrorNumber::SubscriptOutOfRange,
                    "No project file section " + std::to_string(number));
-}
-
-const SectionFormat& Section(int number) {
-    CheckSectionNumber(number);
-    return Sections[number - 1];
 }
 
 int SectionNumber(std::string_view field) {

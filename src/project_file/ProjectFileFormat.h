@@ -25,24 +25,6 @@ inline constexpr std::string_view VersionWord = "VERSION";
 inline constexpr std::string_view VersionNumber = "2.00";
 inline constexpr std::string_view EndOfFile = "END_OF_FILE";
 
-// The section markers, by section.
-namespace Markers {
-inline constexpr std::string_view SiteIDInfo = "SITEIDINFO7438579";
-inline constexpr std::string_view VoskRunoffChartInfo = "VOSKRUNOFFCHARTINFO328457";
-inline constexpr std::string_view USGSRunoffInfo = "USGSRUNOFFINFO847338";
-inline constexpr std::string_view USGSMavo1987Info = "[USGSMAVO1987DAQ]";
-inline constexpr std::string_view TailWaterCrossSectionInfo = "TAILWATERCROSSSECTIONINFO432078";
-inline constexpr std::string_view TailWaterRatingCurveInfo = "TAILWATERRATINGCURVEINFO43582";
-inline constexpr std::string_view TWQDepthInfo = "TWQDEPTHINFO34853";
-inline constexpr std::string_view VSHAStandardDesignInfo = "VSHASTANDARDDESIGNINFO2379";
-inline constexpr std::string_view TaperedInletDesignInfo = "TAPEREDINLETDESIGNINFO98384";
-inline constexpr std::string_view DropInletDesignInfo = "DROPINLETDESIGNINFO837321";
-inline constexpr std::string_view GeneralDesignInfo = "GENERALDESIGNINFO271829";
-inline constexpr std::string_view NEScourHoleInfo = "NESCOURHOLEINFO620";
-inline constexpr std::string_view NEPlungeBasinInfo = "NEPLUNGEBASIN847363";
-inline constexpr std::string_view Hec14RipRapInfo = "HEC14RIPRAP857982";
-} // namespace Markers
-
 inline constexpr int NumSections = 14;
 
 // The highest grid row any reader writes to or grows a grid to; rows beyond
@@ -65,14 +47,37 @@ struct SectionFormat {
 
 // Throws AppError for a number outside 1 to NumSections.
 [[noreturn]] void ThrowNoSuchSection(int number);
-inline void CheckSectionNumber(int number) {
+constexpr void CheckSectionNumber(int number) {
     if (number < 1 || number > NumSections) {
         ThrowNoSuchSection(number);
     }
 }
 
+// Each section's marker and reading, at n - 1 for section n: the one place
+// that a section's number names it. A section's description takes its marker
+// from here by its number.
+inline constexpr std::array<SectionFormat, NumSections> Sections = {{
+    {"SITEIDINFO7438579", OnError::AbandonRecord},
+    {"VOSKRUNOFFCHARTINFO328457", OnError::AbandonRecord},
+    {"USGSRUNOFFINFO847338", OnError::AbandonRecord},
+    {"[USGSMAVO1987DAQ]", OnError::EndRead, false},
+    {"TAILWATERCROSSSECTIONINFO432078", OnError::AbandonRecord},
+    {"TAILWATERRATINGCURVEINFO43582", OnError::AbandonRecord},
+    {"TWQDEPTHINFO34853", OnError::AbandonRecord},
+    {"VSHASTANDARDDESIGNINFO2379", OnError::EndRead},
+    {"TAPEREDINLETDESIGNINFO98384", OnError::EndRead},
+    {"DROPINLETDESIGNINFO837321", OnError::EndRead},
+    {"GENERALDESIGNINFO271829", OnError::EndRead},
+    {"NESCOURHOLEINFO620", OnError::EndRead},
+    {"NEPLUNGEBASIN847363", OnError::EndRead},
+    {"HEC14RIPRAP857982", OnError::EndRead},
+}};
+
 // Sections 1 to NumSections.
-const SectionFormat& Section(int number);
+constexpr const SectionFormat& Section(int number) {
+    CheckSectionNumber(number);
+    return Sections[static_cast<size_t>(number - 1)];
+}
 
 // The section whose marker `field` is, in full and in letter case; 0 for none.
 int SectionNumber(std::string_view field);

@@ -12,7 +12,8 @@
 // their return periods are laid out at start-up, not stored). No grid grows.
 struct TWQDepthSection {
     using Contents = QDepthContents;
-    static constexpr std::string_view Marker = ProjectFileFormat::Markers::TWQDepthInfo;
+    static constexpr int Number = 7;
+    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using SectionLayout::Grid;

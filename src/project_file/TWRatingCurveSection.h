@@ -13,7 +13,8 @@
 // rows a rating table has. The read restores the texts; it draws no plot.
 struct TWRatingCurveSection {
     using Contents = RatingCurveContents;
-    static constexpr std::string_view Marker = ProjectFileFormat::Markers::TailWaterRatingCurveInfo;
+    static constexpr int Number = 6;
+    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     static_assert(TailWaterMod::MaxRatingCurveRows <= ProjectFileFormat::MaxGridRow);
     static constexpr SectionLayout::Grid Table{.firstRow = 1,

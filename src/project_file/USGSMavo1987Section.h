@@ -12,7 +12,8 @@
 // early. A fault in one of its records ends the whole read.
 struct USGSMavo1987Section {
     using Contents = Mavo1987Contents;
-    static constexpr std::string_view Marker = ProjectFileFormat::Markers::USGSMavo1987Info;
+    static constexpr int Number = 4;
+    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
     static constexpr bool OneLayout = true;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {

@@ -9,7 +9,8 @@
 // The grid is never grown.
 struct USGSRunoffSection {
     using Contents = USGSRegressionContents;
-    static constexpr std::string_view Marker = ProjectFileFormat::Markers::USGSRunoffInfo;
+    static constexpr int Number = 3;
+    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using namespace SectionLayout;

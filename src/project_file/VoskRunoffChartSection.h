@@ -11,7 +11,8 @@
 // no selection is no loss. The grid is never grown.
 struct VoskRunoffChartSection {
     using Contents = RunoffChartContents;
-    static constexpr std::string_view Marker = ProjectFileFormat::Markers::VoskRunoffChartInfo;
+    static constexpr int Number = 2;
+    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using namespace SectionLayout;

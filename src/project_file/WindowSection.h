@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 // The window side of a described section, whose window has two doors to the
 // file: Contents(), what a save writes, and Show(contents), what Open shows
 // once the whole file is read. Open reads the section's records into data of
@@ -13,26 +15,38 @@
 // no control.
 namespace WindowSection {
 
-template <class Section, class Window> ProjectFileFormat::SectionTable::Handlers Handlers() {
+// A section with the window that shows it, whose controls tell File Open
+// whether the section may hold work not saved.
+struct Shown {
+    int number;
+    ProjectFileFormat::SectionTable::Handlers handlers;
+    const QWidget* window;
+};
+
+template <class Section, class Window> Shown Of(Window& window) {
     using Contents = typename Section::Contents;
     auto cleared = std::make_shared<Contents>();
     auto read = std::make_shared<Contents>();
     return {
-        .write =
-            [](RecordWriter& out) {
-                SectionLayout::Write<Section>(out, Window::Instance()->Contents());
-            },
-        .readRecord = [read](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *read); },
-        .takeCleared = [cleared] { *cleared = Window::Instance()->Contents(); },
-        .beginRead = [cleared, read] { *read = *cleared; },
-        .endRead = [read] { SectionLayout::Settle<Section>(*read); },
-        .writeRead = [read](RecordWriter& out) { SectionLayout::Write<Section>(out, *read); },
-        .showRead =
-            [read] {
-                Window::Instance()->Show(*read);
-                *read = Contents{};
-            },
-    };
+        Section::Number,
+        {
+            .write =
+                [&window](RecordWriter& out) {
+                    SectionLayout::Write<Section>(out, window.Contents());
+                },
+            .readRecord =
+                [read](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *read); },
+            .takeCleared = [cleared, &window] { *cleared = window.Contents(); },
+            .beginRead = [cleared, read] { *read = *cleared; },
+            .endRead = [read] { SectionLayout::Settle<Section>(*read); },
+            .writeRead = [read](RecordWriter& out) { SectionLayout::Write<Section>(out, *read); },
+            .showRead =
+                [read, &window] {
+                    window.Show(*read);
+                    *read = Contents{};
+                },
+        },
+        &window};
 }
 
 } // namespace WindowSection

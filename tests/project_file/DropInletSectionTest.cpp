@@ -58,7 +58,7 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(DropInletSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<DropInletSection>(10, SmallDropInlet()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<DropInletSection>(SmallDropInlet()),
               ReadGolden("drop_inlet_small.twl"));
 }
 
@@ -183,7 +183,7 @@ TEST(DropInletSection, ReaderGrowsOnlyTheBarrelGridsAndDropsWhatIsOutOfRange) {
              "4,\" .75\"\r\n" + Marker + "9,\" 0.75 \"\r\n",
          [](const W& w) {
              EXPECT_EQ(std::pair(w.barrelSelectGrid, w.barrelSelectRow), std::pair(2, 4));
-             EXPECT_EQ(w.weirSelectRow, 11); // the window marks none
+             EXPECT_EQ(w.weirSelectRow, 0); // row 11 is none of the weir grid's
              EXPECT_FALSE(w.includeMultipleBarrels);
              EXPECT_EQ(w.weirWeirLength, " .75");
              EXPECT_EQ(w.barrelWeirLength, " 0.75 ");

@@ -60,7 +60,7 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(GeneralDesignSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<GeneralDesignSection>(11, SmallDesign()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<GeneralDesignSection>(SmallDesign()),
               ReadGolden("general_design_small.twl"));
 }
 
@@ -195,6 +195,8 @@ TEST(GeneralDesignSection, ReaderDropsRecordsOutOfRangeAndNeverGrowsTheDesignGri
 // the pipe-arch (type 5) brings its Manning n of 0.024 and its first inlet,
 // the 90 deg headwall (501), with its Ke of 0.5; the projecting inlet (503)
 // brings 0.9 (data/catalogue, 10_culvert_types.sql and 11_culvert_inlets.sql).
+// An identifier the catalogue does not hold is told; so is a -1 where the
+// lists choose an entry, which a save writes in its place.
 TEST(GeneralDesignSection, TheCulvertChoiceIsReadAsTheListsMakeIt) {
     struct Case {
         const char* name;
@@ -202,8 +204,11 @@ TEST(GeneralDesignSection, TheCulvertChoiceIsReadAsTheListsMakeIt) {
         std::vector<int> ids; // type, inlet, standard size
         std::string manningN;
         std::string ke;
-        size_t skipped;
+        std::vector<std::string> told; // how each record told begins
     };
+    const std::string notHeld = "A culvert type, inlet or standard size that the catalogue does "
+                                "not hold";
+    const std::string changed = "A value that a save would not write back";
     const int firstArchSize = CulvertType(5).StdSizes.at(1).StdIDNum;
     const int firstPipeSize = CulvertType(1).StdSizes.at(1).StdIDNum;
     for (const Case& c : std::vector<Case>{
@@ -212,49 +217,49 @@ TEST(GeneralDesignSection, TheCulvertChoiceIsReadAsTheListsMakeIt) {
               {5, 501, firstArchSize},
               " 0.024",
               " 0.5",
-              0},
+              {changed}},
              {"an inlet brings its Ke",
               Marker + "7,5,503,-1\r\n",
               {5, 503, firstArchSize},
               " 0.024",
               " 0.9",
-              0},
+              {changed}},
              {"the file's Manning n and Ke before the type stay",
               Marker + "8,\"0.015\"\r\n" + Marker + "9,\"0.7\"\r\n" + Marker + "7,5,503,-1\r\n",
               {5, 503, firstArchSize},
               " 0.015",
               " 0.7",
-              0},
+              {changed}},
              {"the file's Manning n and Ke after the type stay",
               Marker + "7,5,503,-1\r\n" + Marker + "8,\"0.015\"\r\n" + Marker + "9,\"0.7\"\r\n",
               {5, 503, firstArchSize},
               " 0.015",
               " 0.7",
-              0},
+              {changed}},
              {"a type the catalogue does not hold changes nothing and is told",
               Marker + "7,99,503,-1\r\n",
               {1, 101, firstPipeSize},
               " 0.012",
               " 0.5",
-              1},
+              {notHeld}},
              {"an unknown inlet and size keep the type's first ones and are told",
               Marker + "7,5,999,999\r\n",
               {5, 501, firstArchSize},
               " 0.024",
               " 0.5",
-              1},
+              {notHeld}},
              {"the same type again keeps the inlet and size the first record chose",
               Marker + "7,5,503,-1\r\n" + Marker + "7,5,999,999\r\n",
               {5, 503, firstArchSize},
               " 0.024",
               " 0.9",
-              1},
+              {notHeld, changed}},
              {"no selection names no entry",
               Marker + "7,-1,-1,-1\r\n",
               {1, 101, firstPipeSize},
               " 0.012",
               " 0.5",
-              0},
+              {changed}},
          }) {
         SCOPED_TRACE(c.name);
         ProjectFileHarness::Outcome outcome = ReadRecords(c.records);
@@ -265,13 +270,10 @@ TEST(GeneralDesignSection, TheCulvertChoiceIsReadAsTheListsMakeIt) {
             c.ids);
         EXPECT_EQ(culvert.manningN, c.manningN);
         EXPECT_EQ(culvert.keInlet, c.ke);
-        ASSERT_EQ(outcome.skipped.Count(), c.skipped);
-        if (c.skipped > 0) {
-            EXPECT_EQ(
-                outcome.skipped.Named()[0].rfind(
-                    "A culvert type, inlet or standard size that the catalogue does not hold", 0),
-                0u)
-                << outcome.skipped.Named()[0];
+        ASSERT_EQ(outcome.skipped.Count(), c.told.size());
+        for (size_t i = 0; i < c.told.size(); ++i) {
+            EXPECT_EQ(outcome.skipped.Named()[i].rfind(c.told[i], 0), 0u)
+                << outcome.skipped.Named()[i];
         }
     }
 }

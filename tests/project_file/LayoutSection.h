@@ -9,8 +9,9 @@
 // which its texts is its section's to say, whatever the file's quotes.
 inline ProjectFileFormat::SectionTable GeneralDesignSectionTable(GenDesignContents& contents) {
     ProjectFileFormat::SectionTable sections;
-    sections.Register(11, {{}, [&contents](FieldReader& in) {
-                               SectionLayout::ReadRecord<GeneralDesignSection>(in, contents);
-                           }});
+    sections.Register(GeneralDesignSection::Number,
+                      {{}, [&contents](FieldReader& in) {
+                           SectionLayout::ReadRecord<GeneralDesignSection>(in, contents);
+                       }});
     return sections;
 }

@@ -68,7 +68,7 @@ std::vector<int> ChosenIDs(const CulvertInputContents& culvert) {
 } // namespace
 
 TEST(PlungeBasinSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<PlungeBasinSection>(13, SmallBasin()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<PlungeBasinSection>(SmallBasin()),
               ReadGolden("plunge_basin_small.twl"));
 }
 

@@ -21,14 +21,14 @@ template <class Section> std::string SectionRecords(const typename Section::Cont
     return std::move(out).TakeOutput();
 }
 
-// The whole file a save writes of a project whose only section, number
-// `number`, holds `contents`.
-template <class Section>
-std::string ProjectOf(int number, const typename Section::Contents& contents) {
+// The whole file a save writes of a project whose only sections are
+// `Sections`, holding `contents`.
+template <class... Sections> std::string ProjectOf(const typename Sections::Contents&... contents) {
     ProjectFileFormat::SectionTable sections;
-    sections.Register(
-        number,
-        {[&contents](RecordWriter& out) { SectionLayout::Write<Section>(out, contents); }, {}});
+    (sections.Register(
+         Sections::Number,
+         {[&contents](RecordWriter& out) { SectionLayout::Write<Sections>(out, contents); }, {}}),
+     ...);
     return ProjectFileFormat::WriteProject(sections);
 }
 

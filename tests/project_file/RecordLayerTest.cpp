@@ -239,6 +239,8 @@ TEST(FieldReader, ReadsAFieldThatIsNotUtf8AsWindows1252) {
              {"Latin-1 letter", "Caf\xE9", "Caf\xC3\xA9"},
              {"euro sign and curly quotes", "\x80 5 \x93Mill\x94",
               "\xE2\x82\xAC 5 \xE2\x80\x9CMill\xE2\x80\x9D"},
+             // The lowest byte past ASCII, alone among a short text's last.
+             {"euro sign alone", "5 \x80", "5 \xE2\x82\xAC"},
              {"undefined bytes", "\x81\x8D\x8F\x90\x9D",
               "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
              {"overlong form", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
@@ -251,6 +253,19 @@ TEST(FieldReader, ReadsAFieldThatIsNotUtf8AsWindows1252) {
             FieldReader in(content);
             EXPECT_EQ(in.ReadText(), c.text) << c.what;
             EXPECT_EQ(in.ReadText(), "x") << c.what;
+        }
+    }
+}
+
+// A text that runs over a line end inside its quotes is looked at beyond
+// the characters before its line end: a Windows-1252 letter after it is
+// converted as one before it is.
+TEST(FieldReader, ConvertsATextThatRunsOverALineEndWhereverItsCharactersStand) {
+    for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
+        for (const std::string& before : {std::string("ab"), std::string(20, 'a')}) {
+            const std::string content = "\"" + before + lineEnd + "cd\xE9\",x";
+            FieldReader in(content);
+            EXPECT_EQ(in.ReadText(), before + lineEnd + "cd\xC3\xA9") << before.size();
         }
     }
 }

@@ -43,7 +43,7 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               Riprap + ",13\r\n" + Riprap + ",15,\"CLASS E\"\r\n" + End, Result::Complete,
               Taken + "(line 5, section HEC14RIPRAP857982, item 15)"},
              {"a rating row cut after three cells",
-              Rating + ",3,16,\"106.00\",\"7.10\",\"1,490.11\"\r\n" + QDepth + ",1,0\r\n" + End,
+              Rating + ",3,1,\"106.00\",\"7.10\",\"1,490.11\"\r\n" + QDepth + ",1,0\r\n" + End,
               Result::Complete, Taken + "(line 5, section TWQDEPTHINFO34853, item 1)"},
              // Its fields only stood on more lines: a save writes it whole.
              {"a marker alone on its line", Site + "\r\n3,\"Orlen\"\r\n" + End, Result::Complete,
@@ -102,6 +102,10 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               "Characters after a text's closing quote, which the read drops; the text runs on "
               "over lines 5 to 6, the end record among them (line 4, section SITEIDINFO7438579, "
               "item 4)"},
+             {"characters after a text's closing quote, with no quote of their own",
+              Site + ",4,\"Route\" 614\r\n" + End, Result::Complete,
+              "Characters after a text's closing quote, which the read drops (line 4, section "
+              "SITEIDINFO7438579, item 4)"},
              {"a text after a marker's closing quote", Site + "x,4,\"a\"\r\n" + End,
               Result::Complete,
               "Characters after a text's closing quote, which the read drops (line 4, section "
@@ -109,6 +113,20 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
          }) {
         ExpectRead(c);
     }
+}
+
+// What one record's text ran on over is that record's alone: the next
+// record is told for its own fault, and for no lines it did not take.
+TEST(RecordsPastTheirLine, ATextThatRanOnIsToldWithItsRecordAlone) {
+    const ProjectFileHarness::Outcome outcome =
+        ProjectFileHarness::Read(Header + Site + ",4,\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" +
+                                 Site + ",x,\"y\"\r\n" + End);
+    ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+    EXPECT_EQ(outcome.skipped.Named(),
+              (std::vector<std::string>{
+                  "Characters after a text's closing quote, which the read drops; the text runs "
+                  "on to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+                  "Type mismatch (line 6, section SITEIDINFO7438579, item x)"}));
 }
 
 TEST(RecordsPastTheirLine, WhatTheyTookIsReadAsTheStreamGivesIt) {

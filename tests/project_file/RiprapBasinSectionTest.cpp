@@ -62,7 +62,7 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(RiprapBasinSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<RiprapBasinSection>(14, SmallBasin()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<RiprapBasinSection>(SmallBasin()),
               ReadGolden("riprap_basin_small.twl"));
 }
 

@@ -205,7 +205,8 @@ TEST(ProjectFileRobustness, EveryRecordASectionCannotApplyIsNamed) {
               "A Use tick other than CHECKED or NOTCHECKED"},
              {"\"GENERALDESIGNINFO271829\",1,11,1,\"9\"", "A row or column outside its grid"},
              {"\"GENERALDESIGNINFO271829\",2,1,1,\"9\",2", "A flag other than 0 or 1"},
-             {"\"GENERALDESIGNINFO271829\",7,-1,-1,-1", ""},
+             // The lists keep a type chosen, which a save writes.
+             {"\"GENERALDESIGNINFO271829\",7,-1,-1,-1", "A value that a save would not write back"},
              {"\"GENERALDESIGNINFO271829\",10,5,\"9\"", "An index outside its boxes"},
              {"\"GENERALDESIGNINFO271829\",11,-1", ""},
              {"\"GENERALDESIGNINFO271829\",11,3", "A position outside its list"},

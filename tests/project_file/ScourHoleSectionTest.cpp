@@ -45,7 +45,7 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(ScourHoleSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<ScourHoleSection>(12, SmallDesign()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<ScourHoleSection>(SmallDesign()),
               ReadGolden("scour_hole_small.twl"));
 }
 

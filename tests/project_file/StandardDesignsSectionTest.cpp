@@ -63,7 +63,7 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(StandardDesignsSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<StandardDesignsSection>(8, SmallDesigns()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<StandardDesignsSection>(SmallDesigns()),
               ReadGolden("standard_designs_small.twl"));
 }
 
@@ -142,12 +142,19 @@ TEST(StandardDesignsSection, ReaderDropsCellsOutOfRangeAndGrowsGridsUpToTheCap) 
         {"0 and 2 leave the box ticked by a 1 before them",
          Marker + "8,1\r\n" + Marker + "8,0\r\n" + Marker + "8,2\r\n",
          [](const W& w) { EXPECT_TRUE(w.includeMultipleBarrels); }},
-        // The window takes the last, and drops a pair that names no design.
-        {"selection pairs are kept as stored, odd ones too",
+        // The window takes the last, and once the file is read drops a pair
+        // that names no design: it marks none.
+        {"the last selection pair is taken, and none where it names no design",
          Marker + "10,0,0\r\n" + Marker + "10,3,-4\r\n" + Marker + "10,9,1\r\n",
          [](const W& w) {
-             EXPECT_EQ(w.selectedGrid, 9);
-             EXPECT_EQ(w.selectedRow, 1);
+             EXPECT_EQ(w.selectedGrid, 0);
+             EXPECT_EQ(w.selectedRow, 0);
+         }},
+        {"the last selection pair is taken where it names a design",
+         Marker + "10,9,1\r\n" + Marker + "10,2,3\r\n",
+         [](const W& w) {
+             EXPECT_EQ(w.selectedGrid, 2);
+             EXPECT_EQ(w.selectedRow, 3);
          }},
         {"an unknown item reads nothing more", Marker + "9,\"x\"\r\n" + Marker + "2,\"3.0\"\r\n",
          [](const W& w) { EXPECT_EQ(w.hMax, "3.0"); }},

@@ -78,19 +78,10 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(TailwaterSections, WriteTheGoldenFileByteForByte) {
-    ProjectFileFormat::SectionTable sections;
-    sections.Register(5, {[](RecordWriter& out) {
-                              SectionLayout::Write<TWCrossSectionSection>(out, SmallChannel());
-                          },
-                          {}});
-    sections.Register(6, {[](RecordWriter& out) {
-                              SectionLayout::Write<TWRatingCurveSection>(out, SmallRatingTable());
-                          },
-                          {}});
-    sections.Register(
-        7,
-        {[](RecordWriter& out) { SectionLayout::Write<TWQDepthSection>(out, SmallQDepth()); }, {}});
-    EXPECT_EQ(ProjectFileFormat::WriteProject(sections), ReadGolden("tailwater_small.twl"));
+    EXPECT_EQ(
+        (ProjectFileFrame::ProjectOf<TWCrossSectionSection, TWRatingCurveSection, TWQDepthSection>(
+            SmallChannel(), SmallRatingTable(), SmallQDepth())),
+        ReadGolden("tailwater_small.twl"));
 }
 
 TEST(TailwaterSections, GoldenFileReadsBackEveryControl) {

@@ -56,7 +56,7 @@ ProjectFileHarness::Outcome ReadRecords(const std::string& records) {
 } // namespace
 
 TEST(TaperedInletSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<TaperedInletSection>(9, SmallDesign()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<TaperedInletSection>(SmallDesign()),
               ReadGolden("tapered_inlet_small.twl"));
 }
 
@@ -126,9 +126,9 @@ TEST(TaperedInletSection, ReaderGrowsTheGridToKeepAnEmptyRowAndDropsRecordsOutOf
          [](const W& w) { EXPECT_EQ(w.resultRows, (std::vector<Row>(4, Row()))); }},
         {"a cell outside the columns grows no rows", Marker + "4,9,11,\"x\"\r\n",
          [](const W& w) { EXPECT_EQ(w.resultRows.size(), 4u); }},
-        // Kept as read: the window marks none for a row it does not have.
+        // Once the file is read, a row the grid does not have is no selection.
         {"a selection outside the grid leaves none", Marker + "5,5\r\n" + Marker + "5,-1\r\n",
-         [](const W& w) { EXPECT_EQ(w.selectedRow, -1); }},
+         [](const W& w) { EXPECT_EQ(w.selectedRow, 0); }},
         {"a selection after the cells it marks", Marker + "4,7,1,\"Twin\"\r\n" + Marker + "5,7\r\n",
          [](const W& w) { EXPECT_EQ(w.selectedRow, 7); }},
         {"only the flag 1 ticks the box", Marker + "6,1\r\n" + Marker + "6,5\r\n",

@@ -35,7 +35,7 @@ const auto Written = ProjectFileFrame::SectionRecords<USGSMavo1987Section>;
 } // namespace
 
 TEST(USGSMavo1987Section, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<USGSMavo1987Section>(4, SmallMavo()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<USGSMavo1987Section>(SmallMavo()),
               ReadGolden("usgs_mavo_1987_small.twl"));
 }
 

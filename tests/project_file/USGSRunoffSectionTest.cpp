@@ -39,7 +39,7 @@ std::vector<std::string> WatershedChars(const Data& data) {
 } // namespace
 
 TEST(USGSRunoffSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<USGSRunoffSection>(3, SmallRegression()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<USGSRunoffSection>(SmallRegression()),
               ReadGolden("usgs_yuld_2001_small.twl"));
 }
 

@@ -37,7 +37,7 @@ Data SmallRunoffChart() {
 } // namespace
 
 TEST(VoskRunoffChartSection, WritesTheGoldenFileByteForByte) {
-    EXPECT_EQ(ProjectFileFrame::ProjectOf<VoskRunoffChartSection>(2, SmallRunoffChart()),
+    EXPECT_EQ(ProjectFileFrame::ProjectOf<VoskRunoffChartSection>(SmallRunoffChart()),
               ReadGolden("vosk_runoff_chart_small.twl"));
 }
 
