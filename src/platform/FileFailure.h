@@ -6,9 +6,10 @@
 
 // How a file operation that failed is told: what was not done, the file, the
 // system's reason and what was left as it was, as in "The project was not
-// saved: the file /work/a.twl could not be written (No space left on device).
-// The file on disk is unchanged". The description has no closing stop, so that
-// the handler that shows it may end it with the error's number.
+// saved: the file /home/jdoe/culverts/a.twl could not be written (No space
+// left on device). The file on disk is unchanged". The description has no
+// closing stop, so that the handler that shows it may end it with the error's
+// number.
 struct FileFailure {
     QString notDone;  // "The project was not saved"
     QString couldNot; // "written"
