@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <sys/types.h>
+
 // How a file operation that failed is told: what was not done, the file, the
 // system's reason and what was left as it was, as in "The project was not
 // saved: the file /home/jdoe/culverts/a.twl could not be written (No space
@@ -21,3 +24,8 @@ struct FileFailure {
 
 // The system's words for an errno value, where Qt has words of its own.
 QString SystemReason(int errorNumber);
+
+// Why a file of `mode` (its st_mode) is neither read nor replaced, naming
+// what it is as the system names a folder ("Is a directory"); nullopt for a
+// regular file.
+std::optional<QString> NotRegularReason(mode_t mode);

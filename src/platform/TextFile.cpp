@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/FileFailure.h"
+#include "platform/RegularFileRead.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -51,5 +52,14 @@ void SaveTextFile(const QString& path, const std::string& content, const QString
     }
     if (written != size || !file.commit()) {
         throw failure.Of(path, file.errorString());
+    }
+}
+
+std::optional<std::string> LoadTextFile(const QString& path, std::size_t limit,
+                                        const FileFailure& failure) {
+    try {
+        return ReadRegularFile(path, limit);
+    } catch (const NotRead& refusal) {
+        throw failure.Of(path, refusal.reason);
     }
 }

@@ -1,3 +1,4 @@
+#include "FifoWithALateWriter.h"
 #include "FileSizeLimited.h"
 #include "GoldenFiles.h"
 #include "ProjectFixture.h"
@@ -546,4 +547,34 @@ TEST_F(FileHandling, AWindows1252SiteTextOpensWithItsAccentsAndSavesAsUtf8) {
     EXPECT_NE(bytes.find("\"SITEIDINFO7438579\",3,\"Caf\xC3\xA9\"\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\"SITEIDINFO7438579\",8,\"Chlo\xC3\xA9\xE2\x80\x99s\"\r\n"),
               std::string::npos);
+}
+
+// A named pipe or a device chosen in the dialog is no project file: Open
+// names it as what it is at once, never waiting on the pipe for a writer nor
+// reading a device without end.
+TEST_F(FileHandling, WhatIsNotARegularFileIsNamedByOpen) {
+    TypeFixtureProject();
+    const QString current = Path("site.twl");
+    SaveAs(current);
+    site->TxtDesigner->setText("typed since the save");
+    const QString pipe = Path("pipe.twl");
+    FifoWithALateWriter pipeFile(pipe);
+    ASSERT_TRUE(pipeFile.Made());
+    const QString zero = Path("zero.twl");
+    std::filesystem::create_symlink("/dev/zero", zero.toStdString());
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    for (const Case& c : {Case{pipe, "Is a named pipe"}, Case{zero, "Is a character device"}}) {
+        user.shown.clear();
+        Open(c.path);
+        EXPECT_EQ(user.MessageTexts(),
+                  std::vector<QString>({"The project was not opened: the file " + c.path +
+                                        " could not be read (" + c.reason +
+                                        "). The windows are unchanged, 75"}));
+        EXPECT_EQ(site->TxtDesigner->text(), "typed since the save");
+        ExpectCurrentFile(current);
+    }
+    EXPECT_FALSE(pipeFile.AReaderWaited());
 }
