@@ -16,6 +16,12 @@ public:
 
     bool IsOpen() const { return descriptor_ >= 0; }
     int Get() const { return descriptor_; }
+    // Closes it now: a file written over NFS may tell its write's failure only here.
+    bool Close() {
+        const int descriptor = descriptor_;
+        descriptor_ = -1;
+        return close(descriptor) == 0;
+    }
 
 private:
     int descriptor_;

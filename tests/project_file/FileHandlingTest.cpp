@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -551,8 +552,8 @@ TEST_F(FileHandling, AWindows1252SiteTextOpensWithItsAccentsAndSavesAsUtf8) {
 
 // A named pipe or a device chosen in the dialog is no project file: Open
 // names it as what it is at once, never waiting on the pipe for a writer nor
-// reading a device without end.
-TEST_F(FileHandling, WhatIsNotARegularFileIsNamedByOpen) {
+// reading a device without end, and Save leaves it what it is.
+TEST_F(FileHandling, WhatIsNotARegularFileIsNamedByOpenAndSave) {
     TypeFixtureProject();
     const QString current = Path("site.twl");
     SaveAs(current);
@@ -577,4 +578,32 @@ TEST_F(FileHandling, WhatIsNotARegularFileIsNamedByOpen) {
         ExpectCurrentFile(current);
     }
     EXPECT_FALSE(pipeFile.AReaderWaited());
+    user.shown.clear();
+    SaveAs(pipe);
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({"The project was not saved: the file " + pipe +
+                                    " could not be written (Is a named pipe). The file on disk "
+                                    "is unchanged."}));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe.toStdString()));
+    ExpectCurrentFile(current);
+}
+
+// A save replaces the file with a new one, which is given the owner and the
+// group of the file it replaces: a project of a group's folder stays the
+// group's, whoever saves it.
+TEST_F(FileHandling, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a file to another user";
+    }
+    const QString path = Path("shared.twl");
+    WriteBytes(path, "kept");
+    ASSERT_EQ(chown(path.toLocal8Bit().constData(), 12345, 23456), 0);
+    TypeFixtureProject();
+    SaveAs(path);
+    EXPECT_TRUE(user.shown.empty());
+    EXPECT_EQ(FileBytes(path).toStdString(), ReadGolden("fixture_project.twl"));
+    struct stat status {};
+    ASSERT_EQ(stat(path.toLocal8Bit().constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 12345u);
+    EXPECT_EQ(status.st_gid, 23456u);
 }
