@@ -2,13 +2,13 @@
 
 #include "FakeDialogs.h"
 #include "FifoWithALateWriter.h"
+#include "ScratchFolder.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,7 @@ constexpr uid_t Nobody = 65534;
 constexpr uid_t Colleague = 12345;
 constexpr gid_t ProjectGroup = 23456;
 
-struct FileReplace : ::testing::Test {
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Read(const QString& name) const {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+struct FileReplace : ScratchFolder {
     struct stat Status(const QString& name) const {
         struct stat status {};
         EXPECT_EQ(lstat(Path(name).toLocal8Bit().constData(), &status), 0) << name.toStdString();
@@ -59,7 +49,6 @@ struct FileReplace : ::testing::Test {
     }
 
     FakeDialogs user;
-    QTemporaryDir dir;
 };
 
 // Root writes every file: while it lives the process acts as the ordinary

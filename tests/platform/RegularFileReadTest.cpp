@@ -1,10 +1,10 @@
 #include "platform/RegularFileRead.h"
 
 #include "FifoWithALateWriter.h"
+#include "ScratchFolder.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,7 @@
 
 namespace {
 
-struct RegularFileRead : ::testing::Test {
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+struct RegularFileRead : ScratchFolder {
     // The reason the read of `path` was refused; empty where it was not.
     static QString Refusal(const QString& path) {
         try {
@@ -28,8 +22,6 @@ struct RegularFileRead : ::testing::Test {
         }
         return {};
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace

@@ -554,10 +554,9 @@ TEST_F(FileHandling, AWindows1252SiteTextOpensWithItsAccentsAndSavesAsUtf8) {
 // names it as what it is at once, never waiting on the pipe for a writer nor
 // reading a device without end, and Save leaves it what it is.
 TEST_F(FileHandling, WhatIsNotARegularFileIsNamedByOpenAndSave) {
-    TypeFixtureProject();
     const QString current = Path("site.twl");
     SaveAs(current);
-    site->TxtDesigner->setText("typed since the save");
+    site->TxtCounty->setText("typed since the save");
     const QString pipe = Path("pipe.twl");
     FifoWithALateWriter pipeFile(pipe);
     ASSERT_TRUE(pipeFile.Made());
@@ -574,7 +573,7 @@ TEST_F(FileHandling, WhatIsNotARegularFileIsNamedByOpenAndSave) {
                   std::vector<QString>({"The project was not opened: the file " + c.path +
                                         " could not be read (" + c.reason +
                                         "). The windows are unchanged, 75"}));
-        EXPECT_EQ(site->TxtDesigner->text(), "typed since the save");
+        EXPECT_EQ(site->TxtCounty->text(), "typed since the save");
         ExpectCurrentFile(current);
     }
     EXPECT_FALSE(pipeFile.AReaderWaited());
