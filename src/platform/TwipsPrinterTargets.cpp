@@ -1,6 +1,7 @@
 #include "platform/TwipsPrinterTargets.h"
 
 #include "platform/AppError.h"
+#include "platform/FileReplace.h"
 #include "platform/PrintQueue.h"
 #include "platform/TwipsPrinterDevice.h"
 
@@ -8,7 +9,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,10 +22,15 @@ public:
 
     const PrinterMetrics& Metrics() const { return metrics_; }
 
-    void Write(const PrintedDocument& document, QIODevice& device) const {
-        QPdfWriter writer(&device);
-        SetUp(writer);
-        PaintDocument(document, writer);
+    QByteArray Pdf(const PrintedDocument& document) const {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            SetUp(writer);
+            PaintDocument(document, writer);
+        }
+        return pdf.data();
     }
 
 private:
@@ -52,12 +57,10 @@ public:
     const PrinterMetrics& Metrics() const override { return paper_.Metrics(); }
 
     void Deliver(const PrintedDocument& document) override {
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        paper_.Write(document, pdf);
+        const QByteArray pdf = paper_.Pdf(document);
         // The printer may have changed while the report ran.
         queue_.CheckReady(name_);
-        queue_.Submit(name_, docName_, pdf.data());
+        queue_.Submit(name_, docName_, pdf);
     }
 
 private:
@@ -78,23 +81,17 @@ public:
     const PrinterMetrics& Metrics() const override { return paper_.Metrics(); }
 
     void Deliver(const PrintedDocument& document) override {
-        QSaveFile file(fileName_);
-        if (!file.open(QIODevice::WriteOnly)) {
-            throw WriteError(file);
-        }
-        paper_.Write(document, file);
-        if (!file.commit()) {
-            throw WriteError(file);
+        const QByteArray pdf = paper_.Pdf(document);
+        try {
+            ReplaceRegularFile(fileName_, std::string_view(pdf.constData(), pdf.size()));
+        } catch (const NotReplaced& refusal) {
+            throw AppError(ErrorNumber::PrinterError, "Can not write the PDF file " +
+                                                          fileName_.toStdString() + ": " +
+                                                          refusal.reason.toStdString());
         }
     }
 
 private:
-    AppError WriteError(const QSaveFile& file) const {
-        return AppError(ErrorNumber::PrinterError, "Can not write the PDF file " +
-                                                       fileName_.toStdString() + ": " +
-                                                       file.errorString().toStdString());
-    }
-
     QString fileName_;
     PdfPaper paper_;
 };

@@ -17,10 +17,6 @@
 #include "project_file/ProjectOpen.h"
 #include "project_file/SectionDigests.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 #include <optional>
 
 namespace FileHandling {
@@ -92,31 +88,12 @@ bool MayClearForOpen() {
     return true;
 }
 
-// Open reads the whole file before it clears anything: a file that cannot be
-// read leaves the windows as they were.
-[[noreturn]] void ThrowReadFailure(const QFile& file) {
-    // Qt words a folder its own way; the system's words name it as it does
-    // every other reason.
-    const QString reason =
-        QFileInfo(file.fileName()).isDir() ? SystemReason(EISDIR) : file.errorString();
-    throw FileFailure{"The project was not opened", "read", "The windows are unchanged"}.Of(
-        file.fileName(), reason);
-}
-
 // The file's bytes; nullopt for a file far larger than any project file.
+// Open reads the whole file before it clears anything: a file that cannot be
+// read, or is no file, leaves the windows as they were.
 std::optional<std::string> LoadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ThrowReadFailure(file);
-    }
-    if (file.size() > MaxFileSize) {
-        return std::nullopt;
-    }
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ThrowReadFailure(file);
-    }
-    return content.toStdString();
+    return LoadTextFile(path, MaxFileSize,
+                        {"The project was not opened", "read", "The windows are unchanged"});
 }
 
 // How many records a read skipped or a save would not write back as the file

@@ -1,3 +1,4 @@
+#include "FifoWithALateWriter.h"
 #include "FileSizeLimited.h"
 #include "GoldenFiles.h"
 #include "ProjectFixture.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -546,4 +548,61 @@ TEST_F(FileHandling, AWindows1252SiteTextOpensWithItsAccentsAndSavesAsUtf8) {
     EXPECT_NE(bytes.find("\"SITEIDINFO7438579\",3,\"Caf\xC3\xA9\"\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\"SITEIDINFO7438579\",8,\"Chlo\xC3\xA9\xE2\x80\x99s\"\r\n"),
               std::string::npos);
+}
+
+// A named pipe or a device chosen in the dialog is no project file: Open
+// names it as what it is at once, never waiting on the pipe for a writer nor
+// reading a device without end, and Save leaves it what it is.
+TEST_F(FileHandling, WhatIsNotARegularFileIsNamedByOpenAndSave) {
+    const QString current = Path("site.twl");
+    SaveAs(current);
+    site->TxtCounty->setText("typed since the save");
+    const QString pipe = Path("pipe.twl");
+    FifoWithALateWriter pipeFile(pipe);
+    ASSERT_TRUE(pipeFile.Made());
+    const QString zero = Path("zero.twl");
+    std::filesystem::create_symlink("/dev/zero", zero.toStdString());
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    for (const Case& c : {Case{pipe, "Is a named pipe"}, Case{zero, "Is a character device"}}) {
+        user.shown.clear();
+        Open(c.path);
+        EXPECT_EQ(user.MessageTexts(),
+                  std::vector<QString>({"The project was not opened: the file " + c.path +
+                                        " could not be read (" + c.reason +
+                                        "). The windows are unchanged, 75"}));
+        EXPECT_EQ(site->TxtCounty->text(), "typed since the save");
+        ExpectCurrentFile(current);
+    }
+    EXPECT_FALSE(pipeFile.AReaderWaited());
+    user.shown.clear();
+    SaveAs(pipe);
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({"The project was not saved: the file " + pipe +
+                                    " could not be written (Is a named pipe). The file on disk "
+                                    "is unchanged."}));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe.toStdString()));
+    ExpectCurrentFile(current);
+}
+
+// A save replaces the file with a new one, which is given the owner and the
+// group of the file it replaces: a project of a group's folder stays the
+// group's, whoever saves it.
+TEST_F(FileHandling, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a file to another user";
+    }
+    const QString path = Path("shared.twl");
+    WriteBytes(path, "kept");
+    ASSERT_EQ(chown(path.toLocal8Bit().constData(), 12345, 23456), 0);
+    TypeFixtureProject();
+    SaveAs(path);
+    EXPECT_TRUE(user.shown.empty());
+    EXPECT_EQ(FileBytes(path).toStdString(), ReadGolden("fixture_project.twl"));
+    struct stat status {};
+    ASSERT_EQ(stat(path.toLocal8Bit().constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 12345u);
+    EXPECT_EQ(status.st_gid, 23456u);
 }
