@@ -18,7 +18,31 @@ namespace {
 
 } // namespace
 
-std::optional<std::string> ReadRegularFile(const QString& path, std::size_t limit) {
+// The room that a read fills, in FileBytes.
+class FileBytesReader {
+public:
+    explicit FileBytesReader(std::size_t room) { Grow(room); }
+
+    std::size_t Filled() const { return bytes_.size_; }
+    std::size_t Room() const { return room_; }
+    bool Full() const { return bytes_.size_ == room_; }
+    char* Next() { return bytes_.data_.get() + bytes_.size_; }
+    void Add(std::size_t count) { bytes_.size_ += count; }
+    // Makes room for `room` bytes in all, keeping those read.
+    void Grow(std::size_t room) {
+        std::unique_ptr<char[]> larger(new char[room]);
+        std::copy_n(bytes_.data_.get(), bytes_.size_, larger.get());
+        bytes_.data_ = std::move(larger);
+        room_ = room;
+    }
+    FileBytes Taken() && { return std::move(bytes_); }
+
+private:
+    FileBytes bytes_;
+    std::size_t room_ = 0;
+};
+
+std::optional<FileBytes> ReadRegularFile(const QString& path, std::size_t limit) {
     // Opened without waiting: a named pipe opened for reading would wait for
     // a writer before it could be told from a file.
     const FileDescriptor file(
@@ -45,16 +69,15 @@ std::optional<std::string> ReadRegularFile(const QString& path, std::size_t limi
     // Room for a byte more than the file claims, so that the end is seen
     // without a second read; more as the file proves longer (/proc's files
     // claim none), never past the byte that tells it is over the limit.
-    std::string bytes(claimed + 1, '\0');
-    std::size_t filled = 0;
+    FileBytesReader bytes(claimed + 1);
     while (true) {
-        if (filled == bytes.size()) {
-            if (filled > limit) {
+        if (bytes.Full()) {
+            if (bytes.Filled() > limit) {
                 return std::nullopt;
             }
-            bytes.resize(std::min(bytes.size() * 2, limit + 1));
+            bytes.Grow(std::min(bytes.Room() * 2, limit + 1));
         }
-        const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = read(file.Get(), bytes.Next(), bytes.Room() - bytes.Filled());
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -62,9 +85,8 @@ std::optional<std::string> ReadRegularFile(const QString& path, std::size_t limi
             RefuseFor(errno);
         }
         if (count == 0) {
-            bytes.resize(filled);
-            return bytes;
+            return std::move(bytes).Taken();
         }
-        filled += static_cast<std::size_t>(count);
+        bytes.Add(static_cast<std::size_t>(count));
     }
 }

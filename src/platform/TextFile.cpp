@@ -14,8 +14,8 @@ void SaveTextFile(const QString& path, const std::string& content, const QString
     }
 }
 
-std::optional<std::string> LoadTextFile(const QString& path, std::size_t limit,
-                                        const FileFailure& failure) {
+std::optional<FileBytes> LoadTextFile(const QString& path, std::size_t limit,
+                                      const FileFailure& failure) {
     try {
         return ReadRegularFile(path, limit);
     } catch (const NotRead& refusal) {

@@ -2,6 +2,8 @@
 
 #include "platform/FileFailure.h"
 
+#include "platform/RegularFileRead.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -20,5 +22,5 @@ void SaveTextFile(const QString& path, const std::string& content, const QString
 // The bytes of the regular file at `path`, as ReadRegularFile reads them;
 // nullopt for one of more than `limit` bytes. A failure throws the file error
 // of `failure`, with the file and the reason.
-std::optional<std::string> LoadTextFile(const QString& path, std::size_t limit,
-                                        const FileFailure& failure);
+std::optional<FileBytes> LoadTextFile(const QString& path, std::size_t limit,
+                                      const FileFailure& failure);

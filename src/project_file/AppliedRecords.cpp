@@ -51,14 +51,14 @@ private:
     std::unordered_map<uint64_t, IntegerPlace> choices_;
 };
 
-// Whether the characters from `begin` up to `fields`, the fields of a record
-// whose section's marker is `marker`, are that marker as a save writes it: in
-// quotes, then a comma, with nothing else around it.
-bool WrittenMarkerBefore(std::string_view marker, const char* begin, std::string_view fields) {
-    const size_t closing = marker.size() + 1;
-    return fields.data() - begin == static_cast<std::ptrdiff_t>(closing + 2) && begin[0] == '"' &&
-           begin[closing] == '"' && begin[closing + 1] == ',' &&
-           std::string_view(begin + 1, marker.size()) == marker;
+// Whether `marker`, the marker of a record of a section whose marker is
+// `length` characters long as the file holds it, up to the record's first
+// field, stands as a save writes it: in quotes, then a comma, with nothing
+// else around it. The read took it for that section's marker, blanks
+// trimmed: in that length it is the marker itself.
+bool WrittenMarker(size_t length, std::string_view marker) {
+    return marker.size() == length + 3 && marker.front() == '"' && marker[length + 1] == '"' &&
+           marker.back() == ',';
 }
 
 // Whether `text` ends with a line end as a save writes it, CR LF.
@@ -81,19 +81,22 @@ bool RecordAt(std::string_view saved, size_t pos, std::string_view marker,
 
 } // namespace
 
+void AppliedRecords::ReserveFor(std::string_view content) {
+    records_.reserve(content.size() / ShortestRecord);
+}
+
 void AppliedRecords::Add(int number, int line, std::string_view marker, std::string_view fields,
                          const RecordRead& read) {
     if (records_.empty()) {
         base_ = end_ = marker.data();
     }
-    oneStretch_ = oneStretch_ && WrittenMarkerBefore(Section(number).marker, end_, fields) &&
-                  EndsWithCrLf(fields);
+    oneStretch_ = oneStretch_ && marker.data() == end_ &&
+                  WrittenMarker(Section(number).marker.size(), marker) && EndsWithCrLf(fields);
     end_ = fields.data() + fields.size();
     const auto index = static_cast<uint32_t>(records_.size());
-    const IntegerPlace place = ProjectFileFormat::PlaceOf(read);
-    const uint64_t packed = Packed(place);
+    const uint64_t packed = Packed(read.place, PlaceSize(read));
     if (packed == 0) {
-        unpacked_.emplace(index, place);
+        unpacked_.emplace(index, ProjectFileFormat::PlaceOf(read));
     }
     records_.push_back({static_cast<uint32_t>(fields.data() - base_),
                         static_cast<uint32_t>(fields.size()), packed, line, read.integers,

@@ -20,6 +20,11 @@ namespace ProjectFileFormat {
 // records, so each is kept in a few words.
 class AppliedRecords {
 public:
+    // Makes room for as many records as `content`, the file's characters,
+    // can hold: room that no record takes is address space alone, not
+    // memory, and a file's records are not copied as it grows.
+    void ReserveFor(std::string_view content);
+
     // Takes the record of section `number` whose marker stands on `line` as
     // `marker` (the section's marker as the file holds it, from its opening
     // quote or first character up to the record's first field), whose fields
@@ -59,6 +64,10 @@ public:
     void CountUnsaved(std::string_view saved, SkippedRecords& skipped);
 
 private:
+    // About the fewest characters a record takes: the shortest marker, a
+    // comma, a one-digit item and a comma before its value.
+    static constexpr size_t ShortestRecord = 20;
+
     struct Applied {
         uint32_t begin; // of its characters after its marker, from the first marker
         uint32_t size;

@@ -91,7 +91,7 @@ bool MayClearForOpen() {
 // The file's bytes; nullopt for a file far larger than any project file.
 // Open reads the whole file before it clears anything: a file that cannot be
 // read, or is no file, leaves the windows as they were.
-std::optional<std::string> LoadFile(const QString& path) {
+std::optional<FileBytes> LoadFile(const QString& path) {
     return LoadTextFile(path, MaxFileSize,
                         {"The project was not opened", "read", "The windows are unchanged"});
 }
@@ -121,7 +121,7 @@ void OpenDataFile() {
                 return;
             }
             const QString& path = *chosen;
-            std::optional<std::string> content = LoadFile(path);
+            std::optional<FileBytes> content = LoadFile(path);
             if (!content) {
                 Dialogs::Message("The file " + path +
                                  " is too large to be a Tarnwell software data file: a project "
@@ -129,12 +129,12 @@ void OpenDataFile() {
                                  QString::number(MaxFileSizeMB) + " MB.");
                 continue;
             }
-            if (content->empty()) {
+            if (content->View().empty()) {
                 Dialogs::Message("The file " + path +
                                  " is empty: it holds no Tarnwell software data.");
                 return;
             }
-            FieldReader in(ProjectFileFormat::ReadableContent(*content));
+            FieldReader in(ProjectFileFormat::ReadableContent(content->View()));
             switch (ProjectFileFormat::CheckHeader(in)) {
             case ProjectFileFormat::HeaderCheck::NotProjectFile:
                 Dialogs::Message(

@@ -81,6 +81,7 @@ public:
                 AppliedRecords& applied)
         : in_(in), content_(in.Content()), sections_(sections), skipped_(skipped),
           applied_(applied), header_(ReadHeader(content_)), versionMet_(header_.version) {
+        applied_.ReserveFor(content_);
         if (!in_.AtLineStart()) {
             // The records begin on a header line, after its header fields.
             line_.line = in_.FirstLine();

@@ -11,12 +11,6 @@
 namespace ProjectFileFormat {
 namespace {
 
-// Each integer of a packed place takes 21 bits; 0 in them says there is none.
-constexpr int PackedBits = 21;
-constexpr size_t PackedFields = 3;
-constexpr int64_t PackedBias = int64_t{1} << (PackedBits - 1);
-constexpr uint64_t PackedMask = (uint64_t{1} << PackedBits) - 1;
-
 uint64_t Mix(uint64_t x) {
     x ^= x >> 30;
     x *= 0xbf58476d1ce4e5b9u;
@@ -113,33 +107,15 @@ uint64_t PlaceHash(int number, const IntegerPlace& place) {
     return hash;
 }
 
-uint64_t Packed(const IntegerPlace& place) {
-    if (place.size == 0 || place.size > PackedFields) {
-        return 0;
-    }
-    uint64_t packed = 0;
-    for (size_t i = 0; i < PackedFields; ++i) {
-        uint64_t field = 0;
-        if (i < place.size) {
-            const int64_t biased = int64_t{place.fields[i]} + PackedBias + 1;
-            if (biased < 1 || static_cast<uint64_t>(biased) > PackedMask) {
-                return 0;
-            }
-            field = static_cast<uint64_t>(biased);
-        }
-        packed = packed << PackedBits | field;
-    }
-    return packed;
-}
-
 IntegerPlace Unpacked(uint64_t packed) {
+    using namespace PackedPlace;
     IntegerPlace place;
-    for (size_t i = 0; i < PackedFields; ++i) {
-        const uint64_t field = packed >> (PackedBits * (PackedFields - 1 - i)) & PackedMask;
+    for (size_t i = 0; i < Fields; ++i) {
+        const uint64_t field = packed >> (Bits * (Fields - 1 - i)) & Mask;
         if (field == 0) {
             break;
         }
-        place.fields[place.size++] = static_cast<int>(static_cast<int64_t>(field) - PackedBias - 1);
+        place.fields[place.size++] = static_cast<int>(static_cast<int64_t>(field) - Bias - 1);
     }
     return place;
 }

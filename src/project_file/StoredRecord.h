@@ -29,20 +29,52 @@ struct IntegerPlace {
 
 // The place of a record as its section read it. Inline: taken for every
 // record a read applies.
+inline size_t PlaceSize(const RecordRead& read) {
+    return static_cast<size_t>(read.text ? read.placeSize : std::min(read.placeSize, 1));
+}
 inline IntegerPlace PlaceOf(const RecordRead& read) {
     IntegerPlace place;
-    place.size = read.text ? static_cast<size_t>(read.placeSize) : std::min(read.placeSize, 1);
+    place.size = PlaceSize(read);
     std::copy_n(read.place, place.size, place.fields.begin());
     return place;
 }
 // A hash of a place in section `number`.
 uint64_t PlaceHash(int number, const IntegerPlace& place);
 
-// `place` in 64 bits, its integers in order of significance, so that packed
-// places compare as the places do; 0 for a place of more than three
-// integers or of one beyond a million, which no file this program writes
-// holds. Unpacked gives the place back.
-uint64_t Packed(const IntegerPlace& place);
+// A place of `size` integers from `fields` in 64 bits, its integers in
+// order of significance, so that packed places compare as the places do; 0
+// for a place of more than three integers or of one beyond a million, which
+// no file this program writes holds. Unpacked gives the place back. Inline:
+// packed for every record a read applies.
+namespace PackedPlace {
+inline constexpr int Bits = 21; // each integer's, 0 in them saying there is none
+inline constexpr size_t Fields = 3;
+inline constexpr int64_t Bias = int64_t{1} << (Bits - 1);
+inline constexpr uint64_t Mask = (uint64_t{1} << Bits) - 1;
+} // namespace PackedPlace
+
+inline uint64_t Packed(const int* fields, size_t size) {
+    using namespace PackedPlace;
+    if (size == 0 || size > Fields) {
+        return 0;
+    }
+    uint64_t packed = 0;
+    for (size_t i = 0; i < Fields; ++i) {
+        uint64_t field = 0;
+        if (i < size) {
+            // 1 to Mask for an integer that fits.
+            field = static_cast<uint64_t>(int64_t{fields[i]} + Bias + 1);
+            if (field - 1 >= Mask) {
+                return 0;
+            }
+        }
+        packed = packed << Bits | field;
+    }
+    return packed;
+}
+inline uint64_t Packed(const IntegerPlace& place) {
+    return Packed(place.fields.data(), place.size);
+}
 IntegerPlace Unpacked(uint64_t packed);
 
 // A record as a save stores it, by hashes: every text in UTF-8 as the read

@@ -40,10 +40,10 @@ TEST_F(RegularFileRead, TheLimitHoldsWhateverSizeTheFileClaims) {
     const QString maps = "/proc/self/maps";
     ASSERT_EQ(QFileInfo(maps).size(), 0);
     EXPECT_EQ(ReadRegularFile(maps, 10), std::nullopt);
-    const std::optional<std::string> whole = ReadRegularFile(maps, 1 << 20);
+    const std::optional<FileBytes> whole = ReadRegularFile(maps, 1 << 20);
     ASSERT_TRUE(whole.has_value());
-    EXPECT_GT(whole->size(), 10u);
-    EXPECT_EQ(whole->back(), '\n');
+    EXPECT_GT(whole->View().size(), 10u);
+    EXPECT_EQ(whole->View().back(), '\n');
 }
 
 // Nothing but a regular file is read: each is named as what it is, at once,

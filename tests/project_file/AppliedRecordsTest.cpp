@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <compare>
 #include <optional>
 #include <string>
@@ -134,6 +135,38 @@ TEST(StoredRecord, RecordsThatASaveStoresAlikeReadAlike) {
         StoredRecordOf(11, "3,\"100.00\"", Text).whole);
     // A text of digits is no integer of the same value.
     EXPECT_NE(StoredRecordOf(11, "3,\"216\"", Text).whole, StoredRecordOf(11, "3,216", 0b11).whole);
+}
+
+// A place packed into 64 bits comes back whole and orders as its integers
+// do; one too large to pack, or of more than three integers, packs to 0.
+TEST(StoredRecord, APackedPlaceComesBackAndOrdersAsItsIntegers) {
+    using ProjectFileFormat::IntegerPlace;
+    const auto place = [](std::vector<int> fields) {
+        IntegerPlace p;
+        std::copy(fields.begin(), fields.end(), p.fields.begin());
+        p.size = fields.size();
+        return p;
+    };
+    constexpr int Least = -(1 << 20);
+    constexpr int Most = (1 << 20) - 2;
+    const std::vector<IntegerPlace> packable = {
+        place({Least}),      place({-1}),      place({0}),    place({0, Least}),
+        place({0, 0}),       place({0, 0, 0}), place({2}),    place({2, 1}),
+        place({2, 1, Most}), place({2, 2}),    place({Most}), place({Most, Most, Most}),
+    };
+    for (size_t i = 0; i < packable.size(); ++i) {
+        const uint64_t packed = ProjectFileFormat::Packed(packable[i]);
+        ASSERT_NE(packed, 0u) << i;
+        EXPECT_EQ(ProjectFileFormat::Unpacked(packed) <=> packable[i], std::strong_ordering::equal)
+            << i;
+        if (i > 0) {
+            EXPECT_LT(ProjectFileFormat::Packed(packable[i - 1]), packed) << i;
+        }
+    }
+    for (const IntegerPlace& apart : {place({Least - 1}), place({Most + 1}), place({1, 2, 3, 4}),
+                                      place({}), place({0, 0, Most + 1})}) {
+        EXPECT_EQ(ProjectFileFormat::Packed(apart), 0u);
+    }
 }
 
 TEST(HashIndex, KeepsTheFirstNumberForEachHashAcrossGrowth) {
