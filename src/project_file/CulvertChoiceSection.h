@@ -11,7 +11,7 @@ template <class In> void ReadCulvertChoice(In& in, CulvertInputContents& culvert
     const int inletID = in.ReadInteger();
     const int sizeID = in.ReadInteger();
     if (!CulvertChoice::Choose(culvert, typeID, inletID, sizeID)) {
-        SkippedRecord::Skip(SkippedRecord::NotInCatalogue);
+        SkippedRecord::Skip(ReadDamage::Kind::NotInCatalogue);
     }
 }
 
@@ -50,7 +50,7 @@ template <class Records, class Culvert> void DescribeCulvertChoice(Records& r, C
                Presence::NotBlank);
     }
     r.Choice({11}, culvert.userNumBarrelsPosition,
-             Choices{CulvertInputContents::NumBarrelCounts, SkippedRecord::OutsideList,
+             Choices{CulvertInputContents::NumBarrelCounts, ReadDamage::Kind::OutsideList,
                      CulvertInputContents::NoSelection});
-    r.Choice({12}, culvert.userSizeOption, Choices{2, SkippedRecord::OutsideOptions});
+    r.Choice({12}, culvert.userSizeOption, Choices{2, ReadDamage::Kind::OutsideOptions});
 }

@@ -58,7 +58,7 @@ struct DropInletSection {
         r.Cells(DropInletContents::WeirCalc, c.weirCalc, Grid{.firstColumn = firstColumn});
         r.Text({4}, c.weirWeirLength, TextForm::Escaped);
         r.Choice({5}, c.weirOption,
-                 SectionLayout::Choices{NumWeirOptions, SkippedRecord::OutsideOptions},
+                 SectionLayout::Choices{NumWeirOptions, ReadDamage::Kind::OutsideOptions},
                  SectionLayout::Presence::NotBlank);
         // 0 and 0 is the writers' mark for no selection. A row below a barrel
         // grid's last may be one that a later record grows the grid to; the

@@ -52,7 +52,7 @@ private:
         std::string text = in.ReadText();
         if (row < 1 || row > static_cast<int>(rows.size()) || col < 0 ||
             col > static_cast<int>(rows[static_cast<size_t>(row - 1)].cells.size())) {
-            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+            SkippedRecord::Skip(ReadDamage::Kind::OutsideGrid);
         }
         GenDesignContents::DesignRow& design = rows[static_cast<size_t>(row - 1)];
         if (col > 0) {
@@ -60,7 +60,7 @@ private:
         } else if (text == Checked) {
             design.used = true;
         } else if (text != NotChecked) {
-            SkippedRecord::Skip(SkippedRecord::NotATick);
+            SkippedRecord::Skip(ReadDamage::Kind::NotATick);
         }
     }
     template <class Record> static void WriteDesignRows(Record record, const DesignRows& rows) {
@@ -86,7 +86,7 @@ private:
         const int flag = in.ReadInteger();
         if (row < 1 || row > ProjectFileFormat::MaxGridRow || col < 0 ||
             col >= GenDesignResults::ColumnCount) {
-            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+            SkippedRecord::Skip(ReadDamage::Kind::OutsideGrid);
         }
         if (row > static_cast<int>(rows.size())) {
             rows.resize(static_cast<size_t>(row));

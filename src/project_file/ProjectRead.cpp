@@ -67,10 +67,12 @@ Lines LinesRanOver(std::string_view content, const FileField& field, int lastLin
 }
 
 // Whether a section read a record whole, by the layout of its item, before
-// it met `fault`.
-bool ReadWhole(const std::optional<AppError>& fault) {
-    return !fault ||
-           (fault->number == ReadError::RecordSkipped && !SkippedRecord::ReadNoFurther(*fault));
+// it met `fault`: a record it skipped was read whole, but for one whose item
+// names nothing, which its section read no further. A record without an item
+// number has one shape whatever its group, and is read whole before its group
+// and index are looked at.
+bool ReadWhole(const std::optional<AppError>& fault, std::optional<Kind> skipped) {
+    return !fault || (skipped && *skipped != Kind::UnknownItem);
 }
 
 // The dispatch loop over the records after the header: a stream of fields,
@@ -343,8 +345,12 @@ private:
     std::optional<FileField> ReadRecord(int number, const FileField& marker) {
         in_.StartRecord();
         std::optional<AppError> fault;
+        std::optional<Kind> skipped;
         try {
             sections_.Find(number)->readRecord(in_);
+        } catch (const SkippedRecord::Skipped& skip) {
+            fault = skip;
+            skipped = skip.kind;
         } catch (const AppError& error) {
             fault = error;
         }
@@ -367,7 +373,7 @@ private:
         // A record that kept to its line, the end record after it there.
         const bool joined = !taken && !ranOn &&
                             ((read.last.endsLine && EndRecordGlued(read.last)) ||
-                             (ReadWhole(fault) && endRecordAfter));
+                             (ReadWhole(fault, skipped) && endRecordAfter));
         const bool endRecordTaken = taken.endRecord || over.endRecord || joined;
         endRecordMet_ = endRecordMet_ || endRecordTaken;
 

@@ -38,7 +38,7 @@ struct Place {
     int index = NoIndex;
     bool filler = false;
     // What a record of this item whose index names no element is skipped as.
-    SkippedRecord::Kind outside = SkippedRecord::OutsideBoxes;
+    ReadDamage::Kind outside = ReadDamage::Kind::OutsideBoxes;
 };
 
 // How a text is stored and read back.
@@ -59,7 +59,7 @@ enum class Presence { Always, NotBlank };
 // choice as it is; any other value outside is skipped as `outside`.
 struct Choices {
     int count;
-    SkippedRecord::Kind outside;
+    ReadDamage::Kind outside;
     std::optional<int> none = std::nullopt;
 };
 
@@ -310,7 +310,7 @@ public:
         size_t i = 0;
         ((values = integers_[i++]), ...);
         if (!named(values...)) {
-            SkippedRecord::Skip(SkippedRecord::NoSuchDesign);
+            SkippedRecord::Skip(ReadDamage::Kind::NoSuchDesign);
         }
     }
     // Items from `first` on name nothing; their records are read as
@@ -319,7 +319,7 @@ public:
         if (!taken_ && item_ >= first) {
             read_ = taken_ = true;
             readFields(in_);
-            SkippedRecord::Skip(SkippedRecord::UnknownItem);
+            SkippedRecord::Skip(ReadDamage::Kind::UnknownItem);
         }
     }
 
@@ -333,7 +333,7 @@ public:
         // A cell outside its columns leaves the rows as they are.
         const size_t r = CheckedRow(rows, row, grid);
         if (column < grid.firstColumn || column >= static_cast<int>(RowWidth(rows, r, grid))) {
-            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+            SkippedRecord::Skip(ReadDamage::Kind::OutsideGrid);
         }
         RowAt(rows, r, grid)[static_cast<size_t>(column)] = std::move(text);
     }
@@ -382,7 +382,7 @@ public:
     // After the description: the record named nothing it describes.
     void Finish() const {
         if (!taken_) {
-            SkippedRecord::Skip(read_ ? outside_ : SkippedRecord::UnknownItem);
+            SkippedRecord::Skip(read_ ? outside_ : ReadDamage::Kind::UnknownItem);
         }
     }
 
@@ -442,7 +442,7 @@ private:
                              ? grid.firstRow + static_cast<int>(rows.size()) - 1
                              : grid.lastRow;
         if (row < grid.firstRow || row > last) {
-            SkippedRecord::Skip(SkippedRecord::OutsideGrid);
+            SkippedRecord::Skip(ReadDamage::Kind::OutsideGrid);
         }
         return static_cast<size_t>(row - grid.firstRow);
     }
@@ -483,7 +483,7 @@ private:
     bool read_ = false;
     bool taken_ = false;
     int index_ = Place::NoIndex;
-    SkippedRecord::Kind outside_ = SkippedRecord::UnknownItem;
+    ReadDamage::Kind outside_ = ReadDamage::Kind::UnknownItem;
     std::string text_;
     int integers_[MaxIntegers] = {};
 };

@@ -1,24 +1,21 @@
 #include "project_file/SkippedRecord.h"
 
-#include "platform/AppError.h"
 #include "project_file/FieldReader.h"
 
 #include <string>
 
 namespace SkippedRecord {
 
-void Skip(Kind why) {
-    throw AppError(ReadError::RecordSkipped, std::string(ReadDamage::Wording(why)));
-}
+Skipped::Skipped(ReadDamage::Kind why)
+    : AppError(ReadError::RecordSkipped, std::string(ReadDamage::Wording(why))), kind(why) {}
 
-bool ReadNoFurther(const AppError& fault) {
-    return fault.number == ReadError::RecordSkipped &&
-           fault.description == ReadDamage::Wording(UnknownItem);
+void Skip(ReadDamage::Kind why) {
+    throw Skipped(why);
 }
 
 void CheckFlag(int flag) {
     if (flag != 0 && flag != 1) {
-        Skip(NotAFlag);
+        Skip(ReadDamage::Kind::NotAFlag);
     }
 }
 

@@ -1,37 +1,26 @@
 #pragma once
 
+#include "platform/AppError.h"
 #include "project_file/ReadDamage.h"
 
-struct AppError;
-
-// What a section reader does with a record that it reads but cannot apply,
-// because its item, index, row or value names nothing in the window: it
-// throws, and the read counts the record as skipped, names it and goes on.
-// A Save would write the project without what such a record holds.
+// What a section reader does with a record that it reads whole but cannot
+// apply, because its item, index, row or value has no place in the section's
+// data: it throws Skipped, and the read counts the record as skipped, names it
+// by its kind and goes on. A Save would write the project without what such a
+// record holds.
 namespace SkippedRecord {
 
-using ReadDamage::Kind;
-inline constexpr Kind UnknownItem = Kind::UnknownItem;
-inline constexpr Kind UnknownGroupOrIndex = Kind::UnknownGroupOrIndex;
-inline constexpr Kind OutsideGrid = Kind::OutsideGrid;
-inline constexpr Kind OutsideBoxes = Kind::OutsideBoxes;
-inline constexpr Kind OutsideList = Kind::OutsideList;
-inline constexpr Kind OutsideOptions = Kind::OutsideOptions;
-inline constexpr Kind NotAFlag = Kind::NotAFlag;
-inline constexpr Kind NotATick = Kind::NotATick;
-inline constexpr Kind NoSuchDesign = Kind::NoSuchDesign;
-inline constexpr Kind NotInCatalogue = Kind::NotInCatalogue;
+// The fault that ends such a record, worded as its kind, which it carries.
+struct Skipped : AppError {
+    explicit Skipped(ReadDamage::Kind why);
+
+    ReadDamage::Kind kind;
+};
 
 // Ends the record, which the read then reports as skipped for `why`.
-[[noreturn]] void Skip(Kind why);
+[[noreturn]] void Skip(ReadDamage::Kind why);
 
 // Skips a record whose flag, already applied as "not 1", is neither 0 nor 1.
 void CheckFlag(int flag);
-
-// Whether `fault` skipped a record whose item names nothing: its section read
-// no further, and what follows on its line may be the record's. A record
-// without an item number has one shape whatever its group, and is read whole
-// before its group and index are looked at.
-bool ReadNoFurther(const AppError& fault);
 
 } // namespace SkippedRecord

@@ -20,7 +20,7 @@ struct TWQDepthSection {
         r.WrittenIf(c.mode != QDepthContents::NoMode, [&] {
             r.Choice(
                 {1}, c.mode,
-                SectionLayout::Choices{QDepthContents::NumModes, SkippedRecord::OutsideOptions});
+                SectionLayout::Choices{QDepthContents::NumModes, ReadDamage::Kind::OutsideOptions});
         });
         r.Cells(2, c.qElev, Grid{});
         const Grid design{.firstRow = 1,

@@ -20,7 +20,7 @@ struct USGSMavo1987Section {
         enum Group { DrainageAreas = 0, Discharges = 1 };
         auto at = [](Group group, size_t index) {
             return SectionLayout::Place{group, static_cast<int>(index), false,
-                                        SkippedRecord::UnknownGroupOrIndex};
+                                        ReadDamage::Kind::UnknownGroupOrIndex};
         };
         for (size_t i = 0; i < c.regionDA.size(); ++i) {
             r.Text(at(DrainageAreas, i + 1), c.regionDA[i]);

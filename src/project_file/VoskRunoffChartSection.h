@@ -18,9 +18,10 @@ struct VoskRunoffChartSection {
         using namespace SectionLayout;
         constexpr int none = RunoffChartContents::NoSelection;
         r.Text({1}, c.drainageArea);
-        r.Choice({2}, c.lusOption, Choices{2, SkippedRecord::OutsideOptions});
-        r.Choice({3}, c.landUsePosition, Choices{c.landUseCount, SkippedRecord::OutsideList, none});
-        r.Choice({4}, c.slopePosition, Choices{c.slopeCount, SkippedRecord::OutsideList, none});
+        r.Choice({2}, c.lusOption, Choices{2, ReadDamage::Kind::OutsideOptions});
+        r.Choice({3}, c.landUsePosition,
+                 Choices{c.landUseCount, ReadDamage::Kind::OutsideList, none});
+        r.Choice({4}, c.slopePosition, Choices{c.slopeCount, ReadDamage::Kind::OutsideList, none});
         r.Text({5}, c.userDescription);
         r.Text({6}, c.userLF);
         r.Text({7}, c.chartQ);
