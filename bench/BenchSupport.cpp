@@ -29,6 +29,11 @@ double ResidentMegabytes() {
     return StatusMegabytes("VmRSS:");
 }
 
+void ResetPeakResident() {
+    // Linux takes 5 written to clear_refs as a reset of the peak (VmHWM).
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 double PeakResidentMegabytes() {
     return StatusMegabytes("VmHWM:");
 }

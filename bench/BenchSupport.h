@@ -19,6 +19,9 @@ double Seconds(std::chrono::steady_clock::duration duration);
 // Resident memory of this process, from the kernel's own account: now, and
 // the most it has held since it started.
 double ResidentMegabytes();
+// Starts the peak that PeakResidentMegabytes tells anew from what the
+// process holds now.
+void ResetPeakResident();
 double PeakResidentMegabytes();
 // A field of the kernel's account of this process's memory, such as "VmRSS:".
 double StatusMegabytes(const std::string& field);

@@ -19,14 +19,16 @@ std::optional<FreshProgramTimes> TimeOpenSaveAsOpen(BenchProgram& program, const
     const Clock::time_point openEnd = Clock::now();
     const double peak = PeakResidentMegabytes();
     program.SaveAs(saved);
+    ResetPeakResident();
     const Clock::time_point saveEnd = Clock::now();
     const bool reopened = program.Open(project);
     const Clock::time_point reopenEnd = Clock::now();
+    const double reopenPeak = PeakResidentMegabytes();
     if (!opened || !reopened) {
         return std::nullopt;
     }
     return FreshProgramTimes{Seconds(openEnd - start), Seconds(saveEnd - openEnd),
-                             Seconds(reopenEnd - saveEnd), peak};
+                             Seconds(reopenEnd - saveEnd), peak, reopenPeak};
 }
 
 int TimeOpenInThisProgram(const QString& project, const QString& saved) {
@@ -35,8 +37,8 @@ int TimeOpenInThisProgram(const QString& project, const QString& saved) {
     if (!times) {
         return 1;
     }
-    std::printf("%.6f %.6f %.6f %.1f\n", times->open, times->saveAs, times->reopen,
-                times->peakResidentMB);
+    std::printf("%.6f %.6f %.6f %.1f %.1f\n", times->open, times->saveAs, times->reopen,
+                times->peakResidentMB, times->reopenPeakResidentMB);
     return 0;
 }
 
@@ -51,7 +53,8 @@ std::optional<FreshProgramTimes> TimeOpenInFreshProgram(const QString& project,
     }
     std::istringstream line(process.readAllStandardOutput().toStdString());
     FreshProgramTimes times;
-    if (!(line >> times.open >> times.saveAs >> times.reopen >> times.peakResidentMB)) {
+    if (!(line >> times.open >> times.saveAs >> times.reopen >> times.peakResidentMB >>
+          times.reopenPeakResidentMB)) {
         return std::nullopt;
     }
     return times;

@@ -24,6 +24,9 @@ struct FreshProgramTimes {
     double reopen = 0;
     // The most resident memory the process held up to the end of the first Open.
     double peakResidentMB = 0;
+    // The most it held during the Open over what the first left, from what
+    // it held as that Open began.
+    double reopenPeakResidentMB = 0;
 };
 
 // The three actions in `program`, in turn, so that their ratios are measured

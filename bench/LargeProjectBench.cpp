@@ -104,6 +104,8 @@ void RowCapProjectInAFreshProgram(benchmark::State& state, Reordering reorder) {
         sum.saveAs += times->saveAs;
         sum.reopen += times->reopen;
         sum.peakResidentMB = std::max(sum.peakResidentMB, times->peakResidentMB);
+        sum.reopenPeakResidentMB =
+            std::max(sum.reopenPeakResidentMB, times->reopenPeakResidentMB);
         state.SetIterationTime(times->open);
     }
     if (FileBytes(saved) != written) {
@@ -115,6 +117,7 @@ void RowCapProjectInAFreshProgram(benchmark::State& state, Reordering reorder) {
     state.counters["open_per_save"] = sum.open / sum.saveAs;
     state.counters["reopen_per_save"] = sum.reopen / sum.saveAs;
     state.counters["peak_resident_MB"] = sum.peakResidentMB;
+    state.counters["reopen_peak_resident_MB"] = sum.reopenPeakResidentMB;
 }
 
 #define TW_FRESH(name, reorder)                                                                    \

@@ -81,12 +81,12 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    void Write(std::string_view bytes) {
+    void Write(const std::function<void(const BytePieces&)>& write) {
         if (existed_) {
             CheckReplaceable();
         }
         FileDescriptor file(CreateTemporary());
-        WriteAll(file.Get(), bytes);
+        write([this, &file](std::string_view piece) { WriteAll(file.Get(), piece); });
         std::optional<QString> note;
         if (existed_) {
             note = KeepOwnerAndGroup(file.Get());
@@ -144,7 +144,7 @@ private:
 
     // A write that reaches a full disk or the file-size limit writes what
     // fits and tells nothing; the next one fails with the system's reason.
-    void WriteAll(int file, std::string_view bytes) const {
+    void WriteAll(int file, std::string_view bytes) {
         std::size_t written = 0;
         while (written < bytes.size()) {
             const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
@@ -155,11 +155,11 @@ private:
                 RefuseFor(errno);
             }
             if (count == 0) {
-                Refuse("Only " + QString::number(written) + " of " + QString::number(bytes.size()) +
-                       " bytes could be written");
+                Refuse("Only " + QString::number(written_ + written) + " bytes could be written");
             }
             written += static_cast<std::size_t>(count);
         }
+        written_ += written;
     }
 
     // Gives the new file the old one's owner and group where the system
@@ -199,10 +199,15 @@ private:
     struct stat old_ {};
     bool existed_;
     std::string temporary_; // empty once it took the old file's place, or before it is made
+    std::size_t written_ = 0;
 };
 
 } // namespace
 
 void ReplaceRegularFile(const QString& path, std::string_view bytes) {
-    Replacement(path).Write(bytes);
+    ReplaceRegularFile(path, [bytes](const BytePieces& put) { put(bytes); });
+}
+
+void ReplaceRegularFile(const QString& path, const std::function<void(const BytePieces&)>& write) {
+    Replacement(path).Write(write);
 }

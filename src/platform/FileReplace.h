@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 // Why a file was not replaced, in the system's words, and whether there was
@@ -30,3 +31,11 @@ struct NotReplaced {
 // that the save is not lost, and a message tells the user whose file it
 // became. Throws NotReplaced.
 void ReplaceRegularFile(const QString& path, std::string_view bytes);
+
+// Takes the bytes of a file piece by piece, in order.
+using BytePieces = std::function<void(std::string_view piece)>;
+
+// The same, for a file whose bytes `write` hands to the BytePieces it is
+// given as it makes them: the file's text is never held whole. What `write`
+// throws leaves the file as it was, and is thrown on.
+void ReplaceRegularFile(const QString& path, const std::function<void(const BytePieces&)>& write);

@@ -4,8 +4,14 @@
 #include "platform/RegularFileRead.h"
 
 void SaveTextFile(const QString& path, const std::string& content, const QString& notDone) {
+    SaveTextFile(
+        path, [&content](const BytePieces& put) { put(content); }, notDone);
+}
+
+void SaveTextFile(const QString& path, const std::function<void(const BytePieces&)>& write,
+                  const QString& notDone) {
     try {
-        ReplaceRegularFile(path, content);
+        ReplaceRegularFile(path, write);
     } catch (const NotReplaced& refusal) {
         throw FileFailure{notDone, "written",
                           refusal.fileExisted ? "The file on disk is unchanged"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileFailure.h"
+#include "platform/FileReplace.h"
 
 #include "platform/RegularFileRead.h"
 
@@ -18,6 +19,9 @@
 // the file, the system's reason, and that the file on disk is unchanged or
 // that no file was made.
 void SaveTextFile(const QString& path, const std::string& content, const QString& notDone);
+// The same for a text that `write` hands over piece by piece as it makes it.
+void SaveTextFile(const QString& path, const std::function<void(const BytePieces&)>& write,
+                  const QString& notDone);
 
 // The bytes of the regular file at `path`, as ReadRegularFile reads them;
 // nullopt for one of more than `limit` bytes. A failure throws the file error

@@ -96,6 +96,16 @@ std::optional<FileBytes> LoadFile(const QString& path) {
                         {"The project was not opened", "read", "The windows are unchanged"});
 }
 
+// Hands what a save writes to the file, piece by piece.
+class ToFile final : public RecordWriter::Drain {
+public:
+    explicit ToFile(const BytePieces& put) : put_(put) {}
+    void Take(std::string_view records) override { put_(records); }
+
+private:
+    const BytePieces& put_;
+};
+
 // How many records a read skipped or a save would not write back as the file
 // holds them, and the first of them by name, one to a line, so that the
 // message fits the screen however many there are.
@@ -249,12 +259,21 @@ void ReadDataFile(const QString& path, FieldReader& in) {
 void WriteDataFile(const QString& path) {
     WaitCursor busy;
     try {
-        ProjectFileFormat::GatheredRecords content;
-        ProjectFileFormat::DigestingDrain digests(&content);
-        ProjectFileFormat::WriteProject(sections, ProjectFileFormat::Written::Shown, digests);
-        SaveTextFile(path, content.text, "The project was not saved");
+        // The records go to the file as they are made: the project's text is
+        // never held whole, for a project at the row cap some thirty megabytes.
+        ProjectFileFormat::SectionDigests written;
+        SaveTextFile(
+            path,
+            [&written](const BytePieces& put) {
+                ToFile file(put);
+                ProjectFileFormat::DigestingDrain digests(&file);
+                ProjectFileFormat::WriteProject(sections, ProjectFileFormat::Written::Shown,
+                                                digests);
+                written = digests.Digests();
+            },
+            "The project was not saved");
         SetDataFileName(path);
-        KeepSaved(digests.Digests());
+        KeepSaved(written);
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
         // Save tells its failure as a sentence of its own, with no error number.

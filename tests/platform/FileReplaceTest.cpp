@@ -3,6 +3,7 @@
 #include "FakeDialogs.h"
 #include "FifoWithALateWriter.h"
 #include "ScratchFolder.h"
+#include "platform/AppError.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
 #include "platform/TextFile.h"
@@ -112,6 +113,26 @@ TEST_F(FileReplace, WhatIsNotARegularFileIsRefusedByWhatItIsAndStays) {
 }
 
 // A symbolic link stays a link: its target is replaced.
+// A file written piece by piece is the pieces in order; a write that fails
+// part way leaves the old file as it was and nothing beside it.
+TEST_F(FileReplace, AFileWrittenPieceByPieceIsWholeOrNotWrittenAtAll) {
+    Write("project.twl", "old");
+    ReplaceRegularFile(Path("project.twl"), [](const BytePieces& put) {
+        put("one, ");
+        put("");
+        put("two");
+    });
+    EXPECT_EQ(Read("project.twl"), "one, two");
+    EXPECT_THROW(ReplaceRegularFile(Path("project.twl"),
+                                    [](const BytePieces& put) {
+                                        put("half");
+                                        throw AppError(ErrorNumber::FileError, "stopped");
+                                    }),
+                 AppError);
+    EXPECT_EQ(Read("project.twl"), "one, two");
+    EXPECT_EQ(Entries(), QStringList({"project.twl"}));
+}
+
 TEST_F(FileReplace, ALinkStaysAndItsTargetIsReplaced) {
     Write("target.twl", "old");
     fs::create_symlink("target.twl", Path("link.twl").toStdString());
