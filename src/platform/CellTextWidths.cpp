@@ -56,6 +56,15 @@ const std::array<char16_t, 10>& SharedDigitStandIns(const QFont& font) {
     return known->second;
 }
 
+// A character's code unit, from a Qt string or a text of ASCII bytes.
+unsigned Unit(QChar c) {
+    return c.unicode();
+}
+
+unsigned Unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
 } // namespace
 
 CellTextWidths::CellTextWidths(const QFont& font) : font_(font), metrics_(font) {
@@ -65,14 +74,16 @@ CellTextWidths::CellTextWidths(const QFont& font) : font_(font), metrics_(font) 
     }
 }
 
-// Inline: every cell text a grid is given is looked at.
-inline std::optional<std::uint64_t> CellTextWidths::NumberPattern(QStringView line) {
-    if (line.isEmpty() || line.size() > PatternLength) {
+// Inline: every cell text a grid is given is looked at. `Chars` is a view of
+// UTF-16 code units or of ASCII bytes.
+template <class Chars>
+inline std::optional<std::uint64_t> CellTextWidths::NumberPattern(Chars line) {
+    if (line.empty() || static_cast<qsizetype>(line.size()) > PatternLength) {
         return std::nullopt;
     }
     std::uint64_t pattern = 0;
-    for (QChar c : line) {
-        const char16_t unicode = c.unicode();
+    for (const auto c : line) {
+        const unsigned unicode = Unit(c);
         std::uint8_t code = unicode < codes_.size() ? codes_[unicode] : 0;
         if (code == UnmeasuredDigit) {
             MeasureDigits();
@@ -88,7 +99,7 @@ inline std::optional<std::uint64_t> CellTextWidths::NumberPattern(QStringView li
 
 int CellTextWidths::WidestLine(const QString& text) {
     // Numbers, most cells, are one line.
-    if (std::optional<std::uint64_t> pattern = NumberPattern(text)) {
+    if (std::optional<std::uint64_t> pattern = NumberPattern(QStringView(text))) {
         return NumberWidth(*pattern);
     }
     if (!text.contains(u'\r') && !text.contains(u'\n')) {
@@ -98,10 +109,34 @@ int CellTextWidths::WidestLine(const QString& text) {
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     int widest = 0;
     for (const QString& line : lines.split(u'\n')) {
-        std::optional<std::uint64_t> pattern = NumberPattern(line);
+        std::optional<std::uint64_t> pattern = NumberPattern(QStringView(line));
         widest = std::max(widest, pattern ? NumberWidth(*pattern) : TextWidth(line));
     }
     return widest;
+}
+
+std::optional<int> CellTextWidths::WidestAsciiLine(std::string_view text) {
+    if (std::optional<std::uint64_t> pattern = NumberPattern(text)) {
+        return NumberWidth(*pattern);
+    }
+    bool oneLine = true;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return std::nullopt;
+        }
+        oneLine = oneLine && c != '\r' && c != '\n';
+    }
+    const auto latin1 = [text] {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    if (!oneLine) {
+        return WidestLine(latin1());
+    }
+    auto known = asciiWidths_.find(text);
+    if (known == asciiWidths_.end()) {
+        known = asciiWidths_.emplace(text, TextWidth(latin1())).first;
+    }
+    return known->second;
 }
 
 int CellTextWidths::TextWidth(const QString& line) {

@@ -7,7 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 // Widths in pixels of cell texts in one font, each equal to what
@@ -25,6 +28,8 @@ public:
 
     // The width of the widest line of a text whose lines end at CR LF, CR or LF.
     int WidestLine(const QString& text);
+    // The same of a text in UTF-8, where it is plain ASCII; none where it is not.
+    std::optional<int> WidestAsciiLine(std::string_view text);
 
 private:
     // The width of a line that is not a number.
@@ -33,7 +38,7 @@ private:
     // measures alike beside every character of numbers, packed a character
     // to a code; nullopt for lines that are empty, not numbers or too long to
     // pack.
-    std::optional<std::uint64_t> NumberPattern(QStringView line);
+    template <class Chars> std::optional<std::uint64_t> NumberPattern(Chars line);
     int NumberWidth(std::uint64_t pattern);
     int MeasuredNumberWidth(std::uint64_t pattern);
     // Shaping the digits' pairs takes a while: done at the first digit met.
@@ -61,4 +66,11 @@ private:
         size_t operator()(const QString& text) const { return qHash(text, 0); }
     };
     std::unordered_map<QString, int, TextHash> textWidths_;
+    // One-line ASCII texts as the windows' data hold them: a column of names
+    // repeats a few over thousands of rows, each found without a Qt string.
+    struct AsciiHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, int, AsciiHash, std::equal_to<>> asciiWidths_;
 };

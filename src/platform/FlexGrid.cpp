@@ -7,6 +7,7 @@
 #include "platform/FrozenSections.h"
 #include "platform/Screen.h"
 #include "platform/TextBoxes.h"
+#include "platform/UiText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -244,6 +245,28 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     CheckRow(row);
     CheckCol(col);
     SetCellText(row, col, text);
+}
+
+const std::string& FlexGrid::TextMatrixUtf8(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    return cells_->Utf8Text(row, col);
+}
+
+void FlexGrid::SetTextMatrixUtf8(int row, int col, std::string_view text) {
+    CheckRow(row);
+    CheckCol(col);
+    const std::optional<int> width = text.empty() ? 0 : TextWidths().WidestAsciiLine(text);
+    // A text beyond ASCII takes the way a Qt string takes, so that the cell
+    // holds what it would hold had the window made a Qt string of it.
+    if (!width) {
+        SetCellText(row, col, ToQString(std::string(text)));
+        return;
+    }
+    cells_->SetUtf8Text(row, col, text);
+    if (row >= FixedRows()) {
+        ShowWidthOf(row, col, *width);
+    }
 }
 
 FlexGrid::Position FlexGrid::Cursor() const {
@@ -520,11 +543,13 @@ int FlexGrid::ColumnWidthFor(int col, int textWidth) const {
 }
 
 void FlexGrid::ShowWhole(int row, int col, const QString& text) {
-    if (row < cells_->FixedRows()) {
-        return;
+    if (row >= cells_->FixedRows()) {
+        ShowWidthOf(row, col, text.isEmpty() ? 0 : TextWidths().WidestLine(text));
     }
-    const int width = text.isEmpty() ? 0 : TextWidths().WidestLine(text);
-    if (dataWidths_.Set(row, col, width)) {
+}
+
+void FlexGrid::ShowWidthOf(int row, int col, int textWidth) {
+    if (dataWidths_.Set(row, col, textWidth)) {
         ShowWidths();
     }
 }
@@ -1086,7 +1111,7 @@ void FlexGrid::CheckDataCell(int row, int col) const {
     }
 }
 
-const QString& FlexGrid::CellText(int row, int col) const {
+QString FlexGrid::CellText(int row, int col) const {
     return cells_->Text(row, col);
 }
 

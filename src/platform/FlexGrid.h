@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class CellTextWidths;
@@ -124,6 +126,10 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // The same texts in UTF-8, as the windows' data hold them: a window that
+    // shows or gathers thousands of cells makes no Qt string of each.
+    const std::string& TextMatrixUtf8(int row, int col) const;
+    void SetTextMatrixUtf8(int row, int col, std::string_view text);
 
     // Grows with every change of what the grid holds: a text, tick or colour
     // set, whether typed, pasted or written by code, under a bulk update too,
@@ -300,7 +306,7 @@ private:
     void CheckRow(int row) const;
     void CheckCol(int col) const;
     void CheckDataCell(int row, int col) const;
-    const QString& CellText(int row, int col) const;
+    QString CellText(int row, int col) const;
     void SetCellText(int row, int col, const QString& text);
     void EndBulkUpdate();
     struct Position {
@@ -347,6 +353,8 @@ private:
     // Takes the new text of a cell into the column's width: wide enough to
     // show it whole, and back toward the designed width if it was the widest.
     void ShowWhole(int row, int col, const QString& text);
+    // The same for a data cell's text measured `textWidth` wide.
+    void ShowWidthOf(int row, int col, int textWidth);
     // Measures every data text again, after a change of font or heading rows.
     void MeasureDataTexts();
     // The larger of the column's designed width and what its data need, up to

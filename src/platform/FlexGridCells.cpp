@@ -1,5 +1,7 @@
 #include "platform/FlexGridCells.h"
 
+#include "platform/UiText.h"
+
 #include <QBrush>
 
 int FlexGridCells::rowCount(const QModelIndex& parent) const {
@@ -20,7 +22,7 @@ QVariant FlexGridCells::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         // A cell never written holds no text at all, as the views expect of
         // an empty cell, rather than an empty one.
-        return cell.text.isNull() ? QVariant() : QVariant(cell.text);
+        return cell.text.empty() ? QVariant() : QVariant(ToQString(cell.text));
     case Qt::TextAlignmentRole:
         return static_cast<int>(columns_[static_cast<size_t>(index.column())].alignment);
     case Qt::ForegroundRole:
@@ -109,14 +111,24 @@ void FlexGridCells::RemoveRow(int row) {
     endRemoveRows();
 }
 
+QString FlexGridCells::Text(int row, int col) const {
+    const std::string& text = At(row, col).text;
+    // A cell never written, or emptied, holds no text at all, as the views
+    // expect of an empty cell, rather than an empty one.
+    return text.empty() ? QString() : ToQString(text);
+}
+
 void FlexGridCells::SetText(int row, int col, const QString& text) {
-    QString& held = At(row, col).text;
-    // An empty text is kept as none, so that a cell emptied is as one never
-    // written.
+    const QByteArray utf8 = text.toUtf8();
+    SetUtf8Text(row, col, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+void FlexGridCells::SetUtf8Text(int row, int col, std::string_view text) {
+    std::string& held = At(row, col).text;
     if (held == text) {
         return;
     }
-    held = text.isEmpty() ? QString() : text;
+    held.assign(text);
     Changed(row, col, Qt::DisplayRole);
 }
 

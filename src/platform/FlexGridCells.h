@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // What a FlexGrid holds: the text of each cell, its colour where one was set
@@ -15,7 +17,10 @@
 //
 // The cells are plain values rather than one item object each: a grid filled
 // from a project file at its row cap holds some 840,000 of them, and making
-// an object and a table entry for each cost far more than the texts.
+// an object and a table entry for each cost far more than the texts. A text
+// is held in UTF-8, as the windows' data hold it, and becomes a Qt string only
+// when Qt asks for it: most are numbers short enough to need no allocation
+// of their own, and a grid shows a few dozen of them at a time.
 //
 // A change of a cell through the functions here or through Qt's views (typing,
 // a tick) is notified by dataChanged for that cell, unless changes are held;
@@ -39,8 +44,11 @@ public:
     void InsertRow(int row);
     void RemoveRow(int row);
 
-    const QString& Text(int row, int col) const { return At(row, col).text; }
+    QString Text(int row, int col) const;
     void SetText(int row, int col, const QString& text);
+    const std::string& Utf8Text(int row, int col) const { return At(row, col).text; }
+    // The text in UTF-8, as SetText takes the same text as a Qt string.
+    void SetUtf8Text(int row, int col, std::string_view text);
     std::optional<QColor> ForeColor(int row, int col) const;
     void SetForeColor(int row, int col, const QColor& color);
     bool Checked(int row, int col) const;
@@ -65,7 +73,7 @@ public:
 
 private:
     struct Cell {
-        QString text;
+        std::string text;
         std::optional<QColor> fore;
         bool checked = false;
     };

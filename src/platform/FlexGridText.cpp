@@ -1,7 +1,6 @@
 #include "platform/FlexGridText.h"
 
 #include "platform/FlexGrid.h"
-#include "platform/UiText.h"
 
 int FlexGridText::Rows() const {
     return grid_.Rows();
@@ -16,9 +15,9 @@ int FlexGridText::Cols() const {
 }
 
 std::string FlexGridText::TextMatrix(int row, int col) const {
-    return grid_.TextMatrix(row, col).toStdString();
+    return grid_.TextMatrixUtf8(row, col);
 }
 
 void FlexGridText::SetTextMatrix(int row, int col, const std::string& text) {
-    grid_.SetTextMatrix(row, col, ToQString(text));
+    grid_.SetTextMatrixUtf8(row, col, text);
 }

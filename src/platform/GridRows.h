@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/FlexGrid.h"
-#include "platform/UiText.h"
 
 #include <algorithm>
 #include <functional>
@@ -22,8 +21,7 @@ template <class Row> std::vector<Row> Texts(const FlexGrid& grid, int firstCol =
             cells.resize(static_cast<size_t>(std::max(grid.Cols() - firstCol, 0)));
         }
         for (size_t k = 0; k < cells.size(); ++k) {
-            cells[k] = grid.TextMatrix(static_cast<int>(r) + 1, firstCol + static_cast<int>(k))
-                           .toStdString();
+            cells[k] = grid.TextMatrixUtf8(static_cast<int>(r) + 1, firstCol + static_cast<int>(k));
         }
     }
     return rows;
@@ -48,8 +46,7 @@ void Show(FlexGrid& grid, const Rows& rows, int firstCol = 0, int firstCell = 0)
         for (size_t k = static_cast<size_t>(firstCell); k < width; ++k) {
             const bool given = r < rows.size() && k < rows[r].size();
             const std::string& text = given ? rows[r][k] : none;
-            grid.SetTextMatrix(static_cast<int>(r) + 1, firstCol + static_cast<int>(k),
-                               text.empty() ? QString() : ToQString(text));
+            grid.SetTextMatrixUtf8(static_cast<int>(r) + 1, firstCol + static_cast<int>(k), text);
         }
     }
 }
@@ -69,8 +66,7 @@ void Refill(FlexGrid& grid, const Rows& rows, int firstCell = 0, int leastRows =
         const size_t width = std::min(cells.size(), static_cast<size_t>(grid.Cols()));
         for (size_t c = static_cast<size_t>(firstCell); c < width; ++c) {
             if (!cells[c].empty()) {
-                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c),
-                                   ToQString(cells[c]));
+                grid.SetTextMatrixUtf8(static_cast<int>(r) + 1, static_cast<int>(c), cells[c]);
             }
         }
     }
