@@ -372,7 +372,7 @@ void FrmGenDesign::ShowDesignResultRow(const DesignQTWList& Rows, int Index,
     cells[NormalDepth] = Record.NormalDepthText;
     cells[HydraulicSlope] = Record.SlopeClassText;
     for (int c = 0; c < ColumnCount; ++c) {
-        GrdAllResults->SetTextMatrix(Index, c, ToQString(cells[static_cast<size_t>(c)]));
+        GrdAllResults->SetTextMatrixUtf8(Index, c, cells[static_cast<size_t>(c)]);
     }
     auto limit = Numbers::ParseNumber(Numbers::Trim(Record.AllowableHWText));
     if (limit && *limit > Record.InletInvertElev && Record.HWElev > *limit) {
@@ -419,7 +419,7 @@ GenDesignContents FrmGenDesign::Contents() const {
         GenDesignContents::DesignRow& saved = contents.designRows.emplace_back();
         saved.used = design.CellChecked(row, 0);
         for (int col = 1; col < design.Cols(); ++col) {
-            saved.cells.push_back(design.TextMatrix(row, col).toStdString());
+            saved.cells.push_back(design.TextMatrixUtf8(row, col));
         }
     }
     const FlexGrid& results = *GrdAllResults;
@@ -427,7 +427,7 @@ GenDesignContents FrmGenDesign::Contents() const {
     for (int row = 1; row < results.Rows(); ++row) {
         GenDesignContents::ResultRow& saved = contents.resultRows.emplace_back();
         for (int col = 0; col < cols; ++col) {
-            saved.cells[static_cast<size_t>(col)] = results.TextMatrix(row, col).toStdString();
+            saved.cells[static_cast<size_t>(col)] = results.TextMatrixUtf8(row, col);
         }
         saved.exceeded = results.CellForeColor(row, GenDesignResults::HWElev) == Red;
     }

@@ -198,7 +198,7 @@ void FrmGenDesign::ShowDesignRows(const std::vector<GenDesignContents::DesignRow
         const int row = static_cast<int>(r) + 1;
         GrdDesignQs->SetCellChecked(row, ColUse, rows[r].used);
         for (size_t c = 0; c < rows[r].cells.size(); ++c) {
-            GrdDesignQs->SetTextMatrix(row, static_cast<int>(c) + 1, ToQString(rows[r].cells[c]));
+            GrdDesignQs->SetTextMatrixUtf8(row, static_cast<int>(c) + 1, rows[r].cells[c]);
         }
     }
 }

@@ -313,9 +313,9 @@ void FrmUSGSRegression::CheckRegion2Equation(const USGSWatershedRecord& record, 
 
 void FrmUSGSRegression::DisplayDesignQs(const USGSWatershedRecord& record) {
     for (std::int32_t i = 1; i <= GlobalVariables::NumUSGSReturnPeriods(); ++i) {
-        GrdUSGSDesignQs->SetTextMatrix(i, ColQ,
-                                       ToQString(HydrologyResultsGrid::DischargeText(
-                                           record.DesignQs.at(static_cast<size_t>(i)))));
+        GrdUSGSDesignQs->SetTextMatrixUtf8(
+            i, ColQ,
+            HydrologyResultsGrid::DischargeText(record.DesignQs.at(static_cast<size_t>(i))));
         GrdUSGSDesignQs->SetTextMatrix(i, ColReturnPeriod,
                                        QString::number(GlobalVariables::USGSReturnPeriods[i]));
     }
@@ -370,8 +370,7 @@ void FrmUSGSRegression::Show(const USGSRegressionContents& contents) {
     TxtWSChar[1]->setText(ToQString(contents.orlenLobeArea));
     LblTotalDA->setText(ToQString(contents.totalDA));
     for (size_t i = 0; i < contents.results.size(); ++i) {
-        GrdUSGSDesignQs->SetTextMatrix(
-            static_cast<int>(i) + 1, ColQ,
-            ToQString(contents.results[i][USGSRegressionContents::QColumn]));
+        GrdUSGSDesignQs->SetTextMatrixUtf8(static_cast<int>(i) + 1, ColQ,
+                                           contents.results[i][USGSRegressionContents::QColumn]);
     }
 }

@@ -165,7 +165,7 @@ void FrmVoskRunoffChart::InitializeGrid() {
     for (std::int32_t i = 1; i <= n; ++i) {
         const RunoffChartReturnPeriod& period = GlobalVariables::RunoffChartReturnPeriods[i];
         grid.SetTextMatrix(i, ColReturnPeriod, QString::number(period.ReturnPeriod));
-        grid.SetTextMatrix(i, ColFF, ToQString(Numbers::GeneralText(period.FF)));
+        grid.SetTextMatrixUtf8(i, ColFF, Numbers::GeneralText(period.FF));
     }
     grid.FitToContents();
 }
@@ -289,10 +289,10 @@ void FrmVoskRunoffChart::Cmd_VRC_ComputeQ_Click() {
         for (size_t i = 1; i < record.Qs.size(); ++i) {
             const int row = static_cast<int>(i);
             const RunoffChartReturnPeriod& period = GlobalVariables::RunoffChartReturnPeriods.at(i);
-            GrdVRCQs->SetTextMatrix(row, ColQ,
-                                    ToQString(HydrologyResultsGrid::DischargeText(record.Qs[i])));
+            GrdVRCQs->SetTextMatrixUtf8(row, ColQ,
+                                        HydrologyResultsGrid::DischargeText(record.Qs[i]));
             GrdVRCQs->SetTextMatrix(row, ColReturnPeriod, QString::number(period.ReturnPeriod));
-            GrdVRCQs->SetTextMatrix(row, ColFF, ToQString(Numbers::GeneralText(period.FF)));
+            GrdVRCQs->SetTextMatrixUtf8(row, ColFF, Numbers::GeneralText(period.FF));
         }
         if (qDepthGrid_) {
             QTWGrdUpdates::UpdateVRCTWGrid(*GrdVRCQs, *qDepthGrid_);
@@ -330,7 +330,7 @@ void FrmVoskRunoffChart::Show(const RunoffChartContents& contents) {
     Txt_VRC_UserLF->setText(ToQString(contents.userLF));
     Lbl_VRC_ChartQValue->setText(ToQString(contents.chartQ));
     for (size_t i = 0; i < contents.results.size(); ++i) {
-        GrdVRCQs->SetTextMatrix(static_cast<int>(i) + 1, ColQ,
-                                ToQString(contents.results[i][RunoffChartContents::QColumn]));
+        GrdVRCQs->SetTextMatrixUtf8(static_cast<int>(i) + 1, ColQ,
+                                    contents.results[i][RunoffChartContents::QColumn]);
     }
 }

@@ -185,8 +185,8 @@ void frmUSGSMavo1987::cmdComputeQs_Click() {
         }
         discharges.ComputeQs();
         for (std::int32_t i = 1; i <= n; ++i) {
-            grdQs->SetTextMatrix(
-                i, ColQ, ToQString(HydrologyResultsGrid::DischargeText(discharges.QbyRPEqnum(i))));
+            grdQs->SetTextMatrixUtf8(i, ColQ,
+                                     HydrologyResultsGrid::DischargeText(discharges.QbyRPEqnum(i)));
             grdQs->SetTextMatrix(i, ColReturnPeriod,
                                  QString::number(modUSGSMavo1987::ReturnPeriod(i)));
         }
@@ -218,7 +218,7 @@ void frmUSGSMavo1987::Show(const Mavo1987Contents& contents) {
     }
     lblTotalDA->setText(ToQString(contents.totalDA));
     for (size_t i = 0; i < contents.results.size(); ++i) {
-        grdQs->SetTextMatrix(static_cast<int>(i) + 1, ColQ,
-                             ToQString(contents.results[i][Mavo1987Contents::QColumn]));
+        grdQs->SetTextMatrixUtf8(static_cast<int>(i) + 1, ColQ,
+                                 contents.results[i][Mavo1987Contents::QColumn]);
     }
 }

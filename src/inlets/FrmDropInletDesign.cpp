@@ -656,8 +656,7 @@ void FrmDropInletDesign::Show(const DropInletContents& contents) {
         for (int row = 1; row < GrdWeirCalc->Rows(); ++row) {
             for (int col = 1; col < GrdWeirCalc->Cols(); ++col) {
                 if (ComputedWeirColumn(option, col) == computed) {
-                    GrdWeirCalc->SetTextMatrix(row, col,
-                                               ToQString(CellText(contents.weirCalc, row, col)));
+                    GrdWeirCalc->SetTextMatrixUtf8(row, col, CellText(contents.weirCalc, row, col));
                 }
             }
         }

@@ -8,7 +8,6 @@
 #include "platform/GridRows.h"
 #include "platform/InputChanges.h"
 #include "platform/Numbers.h"
-#include "platform/UiText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -180,7 +179,7 @@ void FrmDropInletDesign::DisplayWeirCalcResults(const DropInletWeirCalc& calc) {
         std::min<size_t>(calc.WidthTexts.size(), static_cast<size_t>(GrdWeirCalc->Rows()));
     auto show = [this](size_t row, int col, const std::vector<std::string>& texts) {
         if (row < texts.size()) {
-            GrdWeirCalc->SetTextMatrix(static_cast<int>(row), col, ToQString(texts[row]));
+            GrdWeirCalc->SetTextMatrixUtf8(static_cast<int>(row), col, texts[row]);
         }
     };
     for (size_t i = 1; i < rows; ++i) {

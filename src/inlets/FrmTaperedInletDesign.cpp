@@ -272,7 +272,7 @@ TaperedInletContents FrmTaperedInletDesign::Contents() const {
     for (int r = 1; r < GrdAutoResults->Rows(); ++r) {
         RowTexts& row = contents.resultRows.emplace_back();
         for (int c = 0; c < cols; ++c) {
-            row[static_cast<std::size_t>(c)] = GrdAutoResults->TextMatrix(r, c).toStdString();
+            row[static_cast<std::size_t>(c)] = GrdAutoResults->TextMatrixUtf8(r, c);
         }
     }
     contents.selectedRow = selection_->Row();

@@ -204,7 +204,7 @@ void frmHec14RipRap::Compute(double Q, double TWDepth) {
 
 void frmHec14RipRap::ShowBrink(const cHec14RipRap& calc) {
     auto set = [this](Row row, const std::string& text) {
-        fgResults->SetTextMatrix(row, 1, ToQString(text));
+        fgResults->SetTextMatrixUtf8(row, 1, text);
     };
     set(BrinkTW, TwoDecimals(calc.EffectTW()));
     set(TWOverYo, TwoDecimals(calc.RatioTwYo()));
@@ -229,7 +229,7 @@ void frmHec14RipRap::ShowRiprap(const cHec14RipRap& calc) {
     lblRecD[1]->setText(ToQString(r.recommendedApproach));
     lblRecD[2]->setText(ToQString(r.recommendedBasin));
     auto set = [this](Row row, const std::string& text) {
-        fgResults->SetTextMatrix(row, 1, ToQString(text));
+        fgResults->SetTextMatrixUtf8(row, 1, text);
     };
     set(Hs, Shown(calc.hs(), Numbers::GroupedTwoDecimals));
     set(BasinLength, Shown(calc.BasinLength(), OneDecimal));
@@ -258,10 +258,8 @@ Hec14RiprapContents frmHec14RipRap::Contents() const {
     contents.calculatedBasin = lblCalcD[2]->text().toStdString();
     contents.recommendedBasin = lblRecD[2]->text().toStdString();
     for (int row = 0; row < NumRows && row < fgResults->Rows(); ++row) {
-        contents.resultNames[static_cast<size_t>(row)] =
-            fgResults->TextMatrix(row, 0).toStdString();
-        contents.resultValues[static_cast<size_t>(row)] =
-            fgResults->TextMatrix(row, 1).toStdString();
+        contents.resultNames[static_cast<size_t>(row)] = fgResults->TextMatrixUtf8(row, 0);
+        contents.resultValues[static_cast<size_t>(row)] = fgResults->TextMatrixUtf8(row, 1);
     }
     return contents;
 }
@@ -278,8 +276,7 @@ void frmHec14RipRap::Show(const Hec14RiprapContents& contents) {
     lblCalcD[2]->setText(ToQString(contents.calculatedBasin));
     lblRecD[2]->setText(ToQString(contents.recommendedBasin));
     for (int row = 0; row < NumRows; ++row) {
-        fgResults->SetTextMatrix(row, 1,
-                                 ToQString(contents.resultValues[static_cast<size_t>(row)]));
+        fgResults->SetTextMatrixUtf8(row, 1, contents.resultValues[static_cast<size_t>(row)]);
     }
     // Fitted as the values stand, without the room that a Compute adds.
     fgResults->AutoSize(0, 1);

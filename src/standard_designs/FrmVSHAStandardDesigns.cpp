@@ -286,8 +286,8 @@ void FrmVSHAStandardDesigns::DisplayDesigns(int gridNumber,
     for (size_t r = 0; r < fill.cells.size(); ++r) {
         const std::vector<std::string>& cells = fill.cells[r];
         for (size_t c = 0; c < cells.size(); ++c) {
-            grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + BarrelsColumn,
-                               ToQString(cells[c]));
+            grid.SetTextMatrixUtf8(static_cast<int>(r) + 1, static_cast<int>(c) + BarrelsColumn,
+                                   cells[c]);
         }
     }
 }
