@@ -82,17 +82,23 @@ inline std::optional<std::uint64_t> CellTextWidths::NumberPattern(Chars line) {
         return std::nullopt;
     }
     std::uint64_t pattern = 0;
+    // The codes are looked at once, after the line: a test a character would
+    // cost as much as the rest of its work.
+    std::uint8_t least = UnmeasuredDigit;
+    std::uint8_t most = 0;
     for (const auto c : line) {
-        const unsigned unicode = Unit(c);
-        std::uint8_t code = unicode < codes_.size() ? codes_[unicode] : 0;
-        if (code == UnmeasuredDigit) {
-            MeasureDigits();
-            code = codes_[unicode];
-        }
-        if (code == 0) {
-            return std::nullopt;
-        }
+        const unsigned unit = Unit(c);
+        const std::uint8_t code = unit < codes_.size() ? codes_[unit] : 0;
+        least = std::min(least, code);
+        most = std::max(most, code);
         pattern = (pattern << PatternBits) | code;
+    }
+    if (least == 0) {
+        return std::nullopt;
+    }
+    if (most == UnmeasuredDigit) {
+        MeasureDigits();
+        return NumberPattern(line);
     }
     return pattern;
 }

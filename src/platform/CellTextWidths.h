@@ -46,9 +46,9 @@ private:
 
     QFont font_;
     QFontMetrics metrics_;
-    // Pattern codes of the first 128 characters, zero for those that numbers
-    // do not have; digits take the code of their stand-ins.
-    std::array<std::uint8_t, 128> codes_{};
+    // Pattern codes of the first 256 characters (every byte), zero for those
+    // that numbers do not have; digits take the code of their stand-ins.
+    std::array<std::uint8_t, 256> codes_{};
     QHash<std::uint64_t, int> numberWidths_;
     // The widths met last, by six bits of a hash of their patterns: a grid's column
     // holds a few patterns over thousands of rows, and a look here costs a
@@ -70,7 +70,9 @@ private:
     // repeats a few over thousands of rows, each found without a Qt string.
     struct AsciiHash {
         using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
     };
     std::unordered_map<std::string, int, AsciiHash, std::equal_to<>> asciiWidths_;
 };

@@ -21,6 +21,10 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -113,6 +117,39 @@ protected:
         }
     }
 };
+
+// The text's characters as bytes in `room`, where each is ASCII and they fit;
+// none otherwise. Eight at a time, in GCC's and Clang's vectors, as a grid
+// filled from Qt strings gives every cell's text here.
+template <size_t Room>
+std::optional<std::string_view> AsciiBytes(const QString& text, std::array<char, Room>& room) {
+    using Units = std::uint16_t __attribute__((vector_size(16)));
+    using Bytes = char __attribute__((vector_size(8)));
+    const size_t size = static_cast<size_t>(text.size());
+    if (size > room.size()) {
+        return std::nullopt;
+    }
+    const QChar* units = text.constData();
+    Units all{};
+    size_t i = 0;
+    for (; size - i >= 8; i += 8) {
+        Units block;
+        std::memcpy(&block, units + i, sizeof block);
+        all |= block;
+        const Bytes bytes = __builtin_convertvector(block, Bytes);
+        std::memcpy(room.data() + i, &bytes, sizeof bytes);
+    }
+    std::uint16_t rest = 0;
+    for (; i < size; ++i) {
+        rest |= units[i].unicode();
+        room[i] = static_cast<char>(units[i].unicode());
+    }
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(all);
+    if (rest >= 0x80 || ((halves[0] | halves[1]) & 0xFF80'FF80'FF80'FF80) != 0) {
+        return std::nullopt;
+    }
+    return std::string_view(room.data(), size);
+}
 
 } // namespace
 
@@ -256,16 +293,10 @@ const std::string& FlexGrid::TextMatrixUtf8(int row, int col) const {
 void FlexGrid::SetTextMatrixUtf8(int row, int col, std::string_view text) {
     CheckRow(row);
     CheckCol(col);
-    const std::optional<int> width = text.empty() ? 0 : TextWidths().WidestAsciiLine(text);
     // A text beyond ASCII takes the way a Qt string takes, so that the cell
     // holds what it would hold had the window made a Qt string of it.
-    if (!width) {
+    if (!SetAsciiCellText(row, col, text)) {
         SetCellText(row, col, ToQString(std::string(text)));
-        return;
-    }
-    cells_->SetUtf8Text(row, col, text);
-    if (row >= FixedRows()) {
-        ShowWidthOf(row, col, *width);
     }
 }
 
@@ -548,7 +579,7 @@ void FlexGrid::ShowWhole(int row, int col, const QString& text) {
     }
 }
 
-void FlexGrid::ShowWidthOf(int row, int col, int textWidth) {
+inline void FlexGrid::ShowWidthOf(int row, int col, int textWidth) {
     if (dataWidths_.Set(row, col, textWidth)) {
         ShowWidths();
     }
@@ -1091,14 +1122,14 @@ void FlexGrid::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void FlexGrid::CheckRow(int row) const {
-    if (row < 0 || row >= Rows()) {
+inline void FlexGrid::CheckRow(int row) const {
+    if (row < 0 || row >= cells_->Rows()) {
         SubscriptOutOfRange();
     }
 }
 
-void FlexGrid::CheckCol(int col) const {
-    if (col < 0 || col >= Cols()) {
+inline void FlexGrid::CheckCol(int col) const {
+    if (col < 0 || col >= cells_->Cols()) {
         SubscriptOutOfRange();
     }
 }
@@ -1116,8 +1147,27 @@ QString FlexGrid::CellText(int row, int col) const {
 }
 
 void FlexGrid::SetCellText(int row, int col, const QString& text) {
+    // Nearly every text is plain ASCII and short, and comes across byte for
+    // byte through no buffer of its own.
+    std::array<char, 64> bytes;
+    if (const std::optional<std::string_view> ascii = AsciiBytes(text, bytes);
+        ascii && SetAsciiCellText(row, col, *ascii)) {
+        return;
+    }
     cells_->SetText(row, col, text);
     ShowWhole(row, col, text);
+}
+
+bool FlexGrid::SetAsciiCellText(int row, int col, std::string_view text) {
+    const std::optional<int> width = text.empty() ? 0 : TextWidths().WidestAsciiLine(text);
+    if (!width) {
+        return false;
+    }
+    cells_->SetUtf8Text(row, col, text);
+    if (row >= cells_->FixedRows()) {
+        ShowWidthOf(row, col, *width);
+    }
+    return true;
 }
 
 void FlexGrid::EndBulkUpdate() {

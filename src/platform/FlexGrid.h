@@ -308,6 +308,9 @@ private:
     void CheckDataCell(int row, int col) const;
     QString CellText(int row, int col) const;
     void SetCellText(int row, int col, const QString& text);
+    // The same for a text in UTF-8; false, and the cell left, where the text
+    // is not plain ASCII.
+    bool SetAsciiCellText(int row, int col, std::string_view text);
     void EndBulkUpdate();
     struct Position {
         int row;

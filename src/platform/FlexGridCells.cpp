@@ -70,7 +70,11 @@ void FlexGridCells::SetRowCount(int rows) {
     const int old = Rows();
     if (rows > old) {
         beginInsertRows(QModelIndex(), old, rows - 1);
-        rows_.resize(static_cast<size_t>(rows), NewRow());
+        // Each row made empty rather than copied from an empty one: a copy
+        // of an empty text is work, a new one none.
+        while (Rows() < rows) {
+            rows_.emplace_back(columns_.size());
+        }
         endInsertRows();
     } else if (rows < old) {
         beginRemoveRows(QModelIndex(), rows, old - 1);
@@ -176,14 +180,6 @@ void FlexGridCells::SetCheckBoxes(int col) {
 
 bool FlexGridCells::HasCheckBox(int row, int col) const {
     return CheckBoxes(col) && !IsFixed(row, col);
-}
-
-const FlexGridCells::Cell& FlexGridCells::At(int row, int col) const {
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
-}
-
-FlexGridCells::Cell& FlexGridCells::At(int row, int col) {
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
 }
 
 void FlexGridCells::Changed(int row, int col, int role) {

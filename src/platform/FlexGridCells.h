@@ -83,8 +83,10 @@ private:
     };
     using Row = std::vector<Cell>;
 
-    const Cell& At(int row, int col) const;
-    Cell& At(int row, int col);
+    const Cell& At(int row, int col) const {
+        return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    }
+    Cell& At(int row, int col) { return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
     Row NewRow() const { return Row(columns_.size()); }
     void Changed(int row, int col, int role);
     // Every cell in columns first..end - 1 shows its format anew; ticks where

@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/FieldLimit.h"
 #include "platform/Screen.h"
+#include "platform/UiText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -740,6 +742,46 @@ TEST(FlexGridBulkUpdate, FillsTheGridAsRowByRowDoes) {
         grown.AutoSize(0, 3);
     }
     ExpectSameGrid(grown, rowByRow);
+}
+
+// A window's data reach the grid in UTF-8 or as Qt strings: either way a
+// cell holds, shows and measures the same text, whatever its characters. One
+// text a column, so that each column's width is its text's.
+TEST(FlexGridUtf8, ATextWrittenInUtf8IsTheCellAQtStringMakes) {
+    const std::vector<std::string> texts = {
+        "1,234.56",
+        "Steep",
+        "Return\r\nPeriod",
+        "",
+        "B\xc3\xa9"
+        "dard \xe2\x80\x93 lot 7",
+        "\xef\xbb\xbf"
+        "12.5",
+        "\xc2\xa0 3",
+        std::string(70, 'W'),
+        "bad \xc3 byte",
+    };
+    FlexGrid fromUtf8;
+    FlexGrid fromQString;
+    for (FlexGrid* grid : {&fromUtf8, &fromQString}) {
+        grid->SetCols(static_cast<int>(texts.size()));
+        grid->SetRows(2);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int col = static_cast<int>(i);
+        fromUtf8.SetTextMatrixUtf8(1, col, texts[i]);
+        fromQString.SetTextMatrix(1, col, ToQString(texts[i]));
+    }
+    ExpectSameGrid(fromUtf8, fromQString);
+    for (int col = 0; col < fromUtf8.Cols(); ++col) {
+        EXPECT_EQ(fromUtf8.TextMatrix(1, col), fromQString.TextMatrix(1, col)) << col;
+        EXPECT_EQ(fromUtf8.TextMatrixUtf8(1, col), fromQString.TextMatrix(1, col).toStdString())
+            << col;
+    }
+    // The one text not in UTF-8 is held as a Qt string holds it.
+    EXPECT_EQ(fromUtf8.TextMatrixUtf8(1, 8), "bad \xef\xbf\xbd byte");
+    // An empty cell holds no text at all, as one never written.
+    EXPECT_FALSE(fromUtf8.model()->index(1, 3).data().isValid());
 }
 
 TEST(FlexGridBulkUpdate, CellsNotYetWrittenReadAsNewCellsAndAreMadeAtTheEnd) {
