@@ -116,22 +116,25 @@ IntegerPlace AppliedRecords::PlaceOf(uint32_t index) const {
     return applied.packed != 0 ? Unpacked(applied.packed) : unpacked_.at(index);
 }
 
-RecordFields AppliedRecords::FieldsOf(uint32_t index) const {
+RecordFields AppliedRecords::FieldsOf(uint32_t index, size_t placeSize) const {
     const Applied& applied = records_[index];
-    return {FieldsOf(applied), applied.count, PlaceOf(index).size};
+    return {FieldsOf(applied), applied.count, placeSize};
 }
 
 void AppliedRecords::TellReplaced(SkippedRecords& skipped) {
     for (; placed_ < records_.size(); ++placed_) {
         const auto index = static_cast<uint32_t>(placed_);
-        const std::optional<uint32_t> last = SetPlace(index);
+        // Unpacked once: a damaged file sets one place again and again.
+        const IntegerPlace place = PlaceOf(index);
+        const std::optional<uint32_t> last = SetPlace(index, place);
         if (!last) {
             continue;
         }
         Applied& earlier = records_[*last];
         earlier.replaced = true;
         // The same record twice loses nothing; any other form of its value does.
-        if (!SameValueCharacters(FieldsOf(*last), FieldsOf(index))) {
+        // The earlier record set the same place, as long as this one's.
+        if (!SameValueCharacters(FieldsOf(*last, place.size), FieldsOf(index, place.size))) {
             const Applied& later = records_[index];
             skipped.Add([&] {
                 return RecordNames::Named(ReadDamage::Replaced(earlier.line), later.line,
@@ -141,10 +144,10 @@ void AppliedRecords::TellReplaced(SkippedRecords& skipped) {
     }
 }
 
-std::optional<uint32_t> AppliedRecords::SetPlace(uint32_t index) {
+std::optional<uint32_t> AppliedRecords::SetPlace(uint32_t index, const IntegerPlace& place) {
     const Applied& applied = records_[index];
     const uint64_t packed = applied.packed;
-    Item& item = ItemOf(applied.number, PlaceOf(index).fields[0]);
+    Item& item = ItemOf(applied.number, place.fields[0]);
     if (item.rising && packed != 0 && (item.records.empty() || item.last < packed)) {
         item.last = packed;
         item.records.push_back(index);
@@ -154,16 +157,15 @@ std::optional<uint32_t> AppliedRecords::SetPlace(uint32_t index) {
         // Out of order: from now on each place of the item is looked up.
         item.rising = false;
         for (const uint32_t earlier : item.records) {
-            SetPlaceByHash(earlier);
+            SetPlaceByHash(earlier, PlaceOf(earlier));
         }
         item.records = {};
     }
-    return SetPlaceByHash(index);
+    return SetPlaceByHash(index, place);
 }
 
-std::optional<uint32_t> AppliedRecords::SetPlaceByHash(uint32_t index) {
-    const auto [last, first] =
-        byPlace_.Insert(PlaceHash(records_[index].number, PlaceOf(index)), index);
+std::optional<uint32_t> AppliedRecords::SetPlaceByHash(uint32_t index, const IntegerPlace& place) {
+    const auto [last, first] = byPlace_.Insert(PlaceHash(records_[index].number, place), index);
     if (first) {
         return std::nullopt;
     }

@@ -90,7 +90,7 @@ const FileField& FieldReader::NextField() {
         field.tail = {};
         field.ascii = false;
         pos = end;
-        pastEnd = endIsCut_ && gathering_ && end == content.size();
+        pastEnd = end == content.size() && endIsCut_ && gathering_;
     }
     field.lastLine = line_;
     field.endsLine = pos == content.size() || content[pos] != ',';
@@ -127,6 +127,7 @@ const FileField& FieldReader::NextField() {
 void FieldReader::StartRecord() {
     gathering_ = true;
     static_cast<RecordFacts&>(record_) = RecordFacts{};
+    record_.takenRecords.clear();
     record_.begin = pos_;
     record_.end = pos_;
     record_.ranOn.tail = {};
@@ -152,8 +153,8 @@ void FieldReader::Gather(const FileField& field) {
         }
         record.takenRecordLine =
             ProjectFileFormat::SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
-        if (record.takenRecordLine && record.takenRecords++ < RecordRead::MaxTakenRecords) {
-            record.takenRecord[record.takenRecords - 1] = field;
+        if (record.takenRecordLine) {
+            record.takenRecords.push_back(field);
         }
         const ProjectFileFormat::LineHolds holds =
             ProjectFileFormat::HoldsOfFirstField(TrimBlanks(field.value));

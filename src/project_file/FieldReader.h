@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // Faults met while reading a project file, thrown as AppError.
 namespace ReadError {
@@ -48,9 +49,6 @@ struct RecordFacts {
     // The last line taken begins with a marker, in any letter case: its
     // other fields are that record's, whatever they spell.
     bool takenRecordLine = false;
-    // The lines taken that begin with a marker, in any letter case: each
-    // such record lost its fields to this one.
-    int takenRecords = 0;
     // A line taken is a header line (the signature, units or version line).
     bool takenHeaderLine = false;
     // A line taken holds the end record: as its first field, glued to a
@@ -76,11 +74,10 @@ struct RecordRead : RecordFacts {
     // none while gluedSection is 0.
     FileField glued;
     FileField last; // the last field read; none before the first
-    // The records whose lines it took, each by the marker that begins its
-    // line: a record takes a line for each field it reads at most, and no
-    // section reads more fields than this.
-    static constexpr int MaxTakenRecords = 32;
-    FileField takenRecord[MaxTakenRecords];
+    // The lines taken that begin with a marker, in any letter case, each by
+    // that marker: each such record lost its fields to this one. Room is
+    // made only for a record that takes one, as a damaged file's do.
+    std::vector<FileField> takenRecords;
 };
 
 // Reads a project file as a stream of fields rather than lines, so that a

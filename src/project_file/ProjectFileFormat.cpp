@@ -120,11 +120,4 @@ std::string WriteSection(const SectionTable& sections, int number) {
     return std::move(out).TakeOutput();
 }
 
-void SkippedRecords::Add(const std::function<std::string()>& name) {
-    if (named_.size() < MaxNamed) {
-        named_.push_back(name());
-    }
-    ++count_;
-}
-
 } // namespace ProjectFileFormat

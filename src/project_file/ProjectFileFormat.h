@@ -199,8 +199,14 @@ class SkippedRecords {
 public:
     static constexpr size_t MaxNamed = 10;
 
-    // `name` is called only for a record that is named.
-    void Add(const std::function<std::string()>& name);
+    // `name`, a callable that gives the record's name, is called only for a
+    // record that is named: a damaged file adds hundreds of thousands.
+    template <class Name> void Add(const Name& name) {
+        if (named_.size() < MaxNamed) {
+            named_.push_back(name());
+        }
+        ++count_;
+    }
 
     size_t Count() const { return count_; }
     const std::vector<std::string>& Named() const { return named_; }

@@ -149,7 +149,7 @@ private:
 
     // Counts what `name` names, a message made only for the first few, and
     // marks its line told.
-    void Tell(const std::function<std::string()>& name) {
+    template <class Name> void Tell(const Name& name) {
         applied_.TellReplaced(skipped_);
         skipped_.Add(name);
         line_.told = true;
@@ -447,8 +447,7 @@ private:
     // Each record whose line the record read as `read`, whose marker stands
     // on `line`, took: its fields were read as that record's, and are lost.
     void TellTakenRecords(const RecordRead& read, int line) {
-        for (int i = 0; i < std::min(read.takenRecords, RecordRead::MaxTakenRecords); ++i) {
-            const FileField& taken = read.takenRecord[i];
+        for (const FileField& taken : read.takenRecords) {
             Tell([&] {
                 return RecordNames::Named(
                     ReadDamage::Taken(line), taken.line,
