@@ -111,11 +111,6 @@ std::optional<std::string_view> AppliedRecords::Stretch() const {
     return std::string_view(base_, static_cast<size_t>(end_ - base_));
 }
 
-IntegerPlace AppliedRecords::PlaceOf(uint32_t index) const {
-    const Applied& applied = records_[index];
-    return applied.packed != 0 ? Unpacked(applied.packed) : unpacked_.at(index);
-}
-
 RecordFields AppliedRecords::FieldsOf(uint32_t index, size_t placeSize) const {
     const Applied& applied = records_[index];
     return {FieldsOf(applied), applied.count, placeSize};
@@ -124,9 +119,7 @@ RecordFields AppliedRecords::FieldsOf(uint32_t index, size_t placeSize) const {
 void AppliedRecords::TellReplaced(SkippedRecords& skipped) {
     for (; placed_ < records_.size(); ++placed_) {
         const auto index = static_cast<uint32_t>(placed_);
-        // Unpacked once: a damaged file sets one place again and again.
-        const IntegerPlace place = PlaceOf(index);
-        const std::optional<uint32_t> last = SetPlace(index, place);
+        const std::optional<uint32_t> last = SetPlace(index);
         if (!last) {
             continue;
         }
@@ -134,7 +127,8 @@ void AppliedRecords::TellReplaced(SkippedRecords& skipped) {
         earlier.replaced = true;
         // The same record twice loses nothing; any other form of its value does.
         // The earlier record set the same place, as long as this one's.
-        if (!SameValueCharacters(FieldsOf(*last, place.size), FieldsOf(index, place.size))) {
+        const size_t placeSize = PlaceSizeOf(index);
+        if (!SameValueCharacters(FieldsOf(*last, placeSize), FieldsOf(index, placeSize))) {
             const Applied& later = records_[index];
             skipped.Add([&] {
                 return RecordNames::Named(ReadDamage::Replaced(earlier.line), later.line,
@@ -144,10 +138,22 @@ void AppliedRecords::TellReplaced(SkippedRecords& skipped) {
     }
 }
 
-std::optional<uint32_t> AppliedRecords::SetPlace(uint32_t index, const IntegerPlace& place) {
+// A damaged file sets one place again and again: a packed place is read
+// where it stands, never unpacked.
+int AppliedRecords::FirstPlaceField(uint32_t index) const {
+    const uint64_t packed = records_[index].packed;
+    return packed != 0 ? FirstPackedField(packed) : unpacked_.at(index).fields[0];
+}
+
+size_t AppliedRecords::PlaceSizeOf(uint32_t index) const {
+    const uint64_t packed = records_[index].packed;
+    return packed != 0 ? PackedSize(packed) : unpacked_.at(index).size;
+}
+
+std::optional<uint32_t> AppliedRecords::SetPlace(uint32_t index) {
     const Applied& applied = records_[index];
     const uint64_t packed = applied.packed;
-    Item& item = ItemOf(applied.number, place.fields[0]);
+    Item& item = ItemOf(applied.number, FirstPlaceField(index));
     if (item.rising && packed != 0 && (item.records.empty() || item.last < packed)) {
         item.last = packed;
         item.records.push_back(index);
@@ -157,15 +163,19 @@ std::optional<uint32_t> AppliedRecords::SetPlace(uint32_t index, const IntegerPl
         // Out of order: from now on each place of the item is looked up.
         item.rising = false;
         for (const uint32_t earlier : item.records) {
-            SetPlaceByHash(earlier, PlaceOf(earlier));
+            SetPlaceByHash(earlier);
         }
         item.records = {};
     }
-    return SetPlaceByHash(index, place);
+    return SetPlaceByHash(index);
 }
 
-std::optional<uint32_t> AppliedRecords::SetPlaceByHash(uint32_t index, const IntegerPlace& place) {
-    const auto [last, first] = byPlace_.Insert(PlaceHash(records_[index].number, place), index);
+std::optional<uint32_t> AppliedRecords::SetPlaceByHash(uint32_t index) {
+    const Applied& applied = records_[index];
+    // A place packs always or never, so one place has one hash.
+    const uint64_t hash = applied.packed != 0 ? PackedPlaceHash(applied.number, applied.packed)
+                                              : PlaceHash(applied.number, unpacked_.at(index));
+    const auto [last, first] = byPlace_.Insert(hash, index);
     if (first) {
         return std::nullopt;
     }

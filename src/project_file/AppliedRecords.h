@@ -95,14 +95,15 @@ private:
     std::string_view FieldsOf(const Applied& applied) const {
         return {base_ + applied.begin, applied.size};
     }
-    IntegerPlace PlaceOf(uint32_t index) const;
     // The fields of a record whose place is `placeSize` fields long.
     RecordFields FieldsOf(uint32_t index, size_t placeSize) const;
 
     // The record that set the place last that the applied record `index`
     // now sets; none when it is the first.
-    std::optional<uint32_t> SetPlace(uint32_t index, const IntegerPlace& place);
-    std::optional<uint32_t> SetPlaceByHash(uint32_t index, const IntegerPlace& place);
+    std::optional<uint32_t> SetPlace(uint32_t index);
+    std::optional<uint32_t> SetPlaceByHash(uint32_t index);
+    int FirstPlaceField(uint32_t index) const;
+    size_t PlaceSizeOf(uint32_t index) const;
     Item& ItemOf(int number, int item);
 
     // Whether `saved` holds each record that stands applied, in file order,

@@ -107,17 +107,8 @@ uint64_t PlaceHash(int number, const IntegerPlace& place) {
     return hash;
 }
 
-IntegerPlace Unpacked(uint64_t packed) {
-    using namespace PackedPlace;
-    IntegerPlace place;
-    for (size_t i = 0; i < Fields; ++i) {
-        const uint64_t field = packed >> (Bits * (Fields - 1 - i)) & Mask;
-        if (field == 0) {
-            break;
-        }
-        place.fields[place.size++] = static_cast<int>(static_cast<int64_t>(field) - Bias - 1);
-    }
-    return place;
+uint64_t PackedPlaceHash(int number, uint64_t packed) {
+    return Extend(Mix(static_cast<uint64_t>(number)), packed);
 }
 
 StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count,

@@ -44,7 +44,7 @@ uint64_t PlaceHash(int number, const IntegerPlace& place);
 // A place of `size` integers from `fields` in 64 bits, its integers in
 // order of significance, so that packed places compare as the places do; 0
 // for a place of more than three integers or of one beyond a million, which
-// no file this program writes holds. Unpacked gives the place back. Inline:
+// no file this program writes holds. Inline:
 // packed for every record a read applies.
 namespace PackedPlace {
 inline constexpr int Bits = 21; // each integer's, 0 in them saying there is none
@@ -75,7 +75,23 @@ inline uint64_t Packed(const int* fields, size_t size) {
 inline uint64_t Packed(const IntegerPlace& place) {
     return Packed(place.fields.data(), place.size);
 }
-IntegerPlace Unpacked(uint64_t packed);
+// A packed place's first integer and its count of integers.
+inline int FirstPackedField(uint64_t packed) {
+    using namespace PackedPlace;
+    return static_cast<int>(static_cast<int64_t>(packed >> (Bits * (Fields - 1)) & Mask) - Bias -
+                            1);
+}
+inline size_t PackedSize(uint64_t packed) {
+    using namespace PackedPlace;
+    size_t size = 0;
+    while (size < Fields && (packed >> (Bits * (Fields - 1 - size)) & Mask) != 0) {
+        ++size;
+    }
+    return size;
+}
+// A hash of a packed place in section `number`: one place, one hash, as
+// PlaceHash gives of it unpacked (but not the same hash).
+uint64_t PackedPlaceHash(int number, uint64_t packed);
 
 // A record as a save stores it, by hashes: every text in UTF-8 as the read
 // converts it, and every integer by its value, so that "03" and "3" name one

@@ -137,8 +137,9 @@ TEST(StoredRecord, RecordsThatASaveStoresAlikeReadAlike) {
     EXPECT_NE(StoredRecordOf(11, "3,\"216\"", Text).whole, StoredRecordOf(11, "3,216", 0b11).whole);
 }
 
-// A place packed into 64 bits comes back whole and orders as its integers
-// do; one too large to pack, or of more than three integers, packs to 0.
+// A place packed into 64 bits keeps its first integer and its count of
+// integers, and orders as its integers do; one too large to pack, or of more
+// than three integers, packs to 0.
 TEST(StoredRecord, APackedPlaceComesBackAndOrdersAsItsIntegers) {
     using ProjectFileFormat::IntegerPlace;
     const auto place = [](std::vector<int> fields) {
@@ -157,8 +158,8 @@ TEST(StoredRecord, APackedPlaceComesBackAndOrdersAsItsIntegers) {
     for (size_t i = 0; i < packable.size(); ++i) {
         const uint64_t packed = ProjectFileFormat::Packed(packable[i]);
         ASSERT_NE(packed, 0u) << i;
-        EXPECT_EQ(ProjectFileFormat::Unpacked(packed) <=> packable[i], std::strong_ordering::equal)
-            << i;
+        EXPECT_EQ(ProjectFileFormat::FirstPackedField(packed), packable[i].fields[0]) << i;
+        EXPECT_EQ(ProjectFileFormat::PackedSize(packed), packable[i].size) << i;
         if (i > 0) {
             EXPECT_LT(ProjectFileFormat::Packed(packable[i - 1]), packed) << i;
         }
