@@ -19,6 +19,10 @@
 
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace FileHandling {
 namespace {
 
@@ -210,6 +214,11 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     // grids of the project open now let go of their memory before the file's
     // records take theirs.
     StartUpMod::ClearAllProjectData();
+#if defined(__GLIBC__)
+    // What the old project's cells and records held goes back to the system:
+    // the freed heap would otherwise stay resident beside the file being read.
+    malloc_trim(0);
+#endif
     const ProjectFileFormat::RecordsRead read = ProjectFileFormat::ReadRecords(in, sections);
     // Each window shows what was read, once, what a read that ended early
     // read before included.
