@@ -215,9 +215,14 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     // records take theirs.
     StartUpMod::ClearAllProjectData();
 #if defined(__GLIBC__)
-    // What the old project's cells and records held goes back to the system:
-    // the freed heap would otherwise stay resident beside the file being read.
-    malloc_trim(0);
+    // What a large old project's cells and records held goes back to the
+    // system: the freed heap would otherwise stay resident beside the file
+    // being read. A little is kept, for giving it back and taking it again
+    // costs a small project's Open more than it saves.
+    constexpr size_t FreedWorthGivingBack = size_t{32} << 20;
+    if (mallinfo2().fordblks > FreedWorthGivingBack) {
+        malloc_trim(0);
+    }
 #endif
     const ProjectFileFormat::RecordsRead read = ProjectFileFormat::ReadRecords(in, sections);
     // Each window shows what was read, once, what a read that ended early
