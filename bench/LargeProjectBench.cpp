@@ -104,8 +104,7 @@ void RowCapProjectInAFreshProgram(benchmark::State& state, Reordering reorder) {
         sum.saveAs += times->saveAs;
         sum.reopen += times->reopen;
         sum.peakResidentMB = std::max(sum.peakResidentMB, times->peakResidentMB);
-        sum.reopenPeakResidentMB =
-            std::max(sum.reopenPeakResidentMB, times->reopenPeakResidentMB);
+        sum.reopenPeakResidentMB = std::max(sum.reopenPeakResidentMB, times->reopenPeakResidentMB);
         state.SetIterationTime(times->open);
     }
     if (FileBytes(saved) != written) {
