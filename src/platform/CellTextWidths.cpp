@@ -1,5 +1,7 @@
 #include "platform/CellTextWidths.h"
 
+#include "platform/UiText.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -109,14 +111,14 @@ int CellTextWidths::WidestLine(const QString& text) {
         return NumberWidth(*pattern);
     }
     if (!text.contains(u'\r') && !text.contains(u'\n')) {
-        return TextWidth(text);
+        return TextWidth(text.toStdString());
     }
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     int widest = 0;
     for (const QString& line : lines.split(u'\n')) {
         std::optional<std::uint64_t> pattern = NumberPattern(QStringView(line));
-        widest = std::max(widest, pattern ? NumberWidth(*pattern) : TextWidth(line));
+        widest = std::max(widest, pattern ? NumberWidth(*pattern) : TextWidth(line.toStdString()));
     }
     return widest;
 }
@@ -132,30 +134,22 @@ std::optional<int> CellTextWidths::WidestAsciiLine(std::string_view text) {
         }
         oneLine = oneLine && c != '\r' && c != '\n';
     }
-    const auto latin1 = [text] {
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    };
     if (!oneLine) {
-        return WidestLine(latin1());
+        return WidestLine(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
-    auto known = asciiWidths_.find(text);
-    if (known == asciiWidths_.end()) {
-        known = asciiWidths_.emplace(text, TextWidth(latin1())).first;
-    }
-    return known->second;
+    return TextWidth(text);
 }
 
-int CellTextWidths::TextWidth(const QString& line) {
-    if (line.isEmpty()) {
+int CellTextWidths::TextWidth(std::string_view line) {
+    if (line.empty()) {
         return 0;
     }
     auto known = textWidths_.find(line);
-    if (known != textWidths_.end()) {
-        return known->second;
+    if (known == textWidths_.end()) {
+        known = textWidths_.emplace(line, metrics_.horizontalAdvance(ToQString(std::string(line))))
+                    .first;
     }
-    const int width = metrics_.horizontalAdvance(line);
-    textWidths_.emplace(line, width);
-    return width;
+    return known->second;
 }
 
 void CellTextWidths::MeasureDigits() {

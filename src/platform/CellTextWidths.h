@@ -32,8 +32,8 @@ public:
     std::optional<int> WidestAsciiLine(std::string_view text);
 
 private:
-    // The width of a line that is not a number.
-    int TextWidth(const QString& line);
+    // The width of a line that is not a number, in UTF-8.
+    int TextWidth(std::string_view line);
     // The line as a number with each digit replaced by the first digit that
     // measures alike beside every character of numbers, packed a character
     // to a code; nullopt for lines that are empty, not numbers or too long to
@@ -58,21 +58,13 @@ private:
         int width = 0;
     };
     std::array<RecentNumber, 64> recentNumbers_{};
-    // Qt 6.4's string hash with a seed, the one QHash uses, costs some 0.3 us
-    // on processors with AVX-512 and leaves their vector registers in a state
-    // that slows the code after it (Open of a large project by a fifth);
-    // without a seed it takes a plain path.
+    // Lines that are not numbers, by their UTF-8 text: a column of names
+    // repeats a few over thousands of rows.
     struct TextHash {
-        size_t operator()(const QString& text) const { return qHash(text, 0); }
-    };
-    std::unordered_map<QString, int, TextHash> textWidths_;
-    // One-line ASCII texts as the windows' data hold them: a column of names
-    // repeats a few over thousands of rows, each found without a Qt string.
-    struct AsciiHash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const {
             return std::hash<std::string_view>{}(text);
         }
     };
-    std::unordered_map<std::string, int, AsciiHash, std::equal_to<>> asciiWidths_;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> textWidths_;
 };

@@ -19,10 +19,10 @@ QVariant FlexGridCells::data(const QModelIndex& index, int role) const {
     const Cell& cell = At(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        // A cell never written holds no text at all, as the views expect of
-        // an empty cell, rather than an empty one.
-        return cell.text.empty() ? QVariant() : QVariant(ToQString(cell.text));
+    case Qt::EditRole: {
+        const QString text = Text(index.row(), index.column());
+        return text.isNull() ? QVariant() : QVariant(text);
+    }
     case Qt::TextAlignmentRole:
         return static_cast<int>(columns_[static_cast<size_t>(index.column())].alignment);
     case Qt::ForegroundRole:
@@ -73,7 +73,7 @@ void FlexGridCells::SetRowCount(int rows) {
         // Each row made empty rather than copied from an empty one: a copy
         // of an empty text is work, a new one none.
         while (Rows() < rows) {
-            rows_.emplace_back(columns_.size());
+            rows_.push_back(NewRow());
         }
         endInsertRows();
     } else if (rows < old) {
