@@ -1,6 +1,5 @@
 #include "platform/FileReplace.h"
 
-#include "platform/Dialogs.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileFailure.h"
 
@@ -8,10 +7,11 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
-#include <optional>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -21,6 +21,8 @@ namespace {
 
 // As many links as the system follows in one path.
 constexpr int MaxLinksFollowed = 40;
+
+bool unnamedFileAllowed = true;
 
 // The file at the end of a chain of symbolic links from `path`.
 std::string FinalTarget(const QString& path) {
@@ -40,15 +42,58 @@ std::string FinalTarget(const QString& path) {
     throw NotReplaced{SystemReason(ELOOP), true};
 }
 
-// A name for a file beside `target`, after it.
+// Where the name of the file at `path` begins.
+std::size_t NameStart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// The folder of the file at `path`.
+std::string FolderOf(const std::string& path) {
+    const std::size_t start = NameStart(path);
+    return start == 0   ? std::string(".")
+           : start == 1 ? std::string("/")
+                        : path.substr(0, start - 1);
+}
+
+// A name for a file beside `target`: the target's name, a stop and six
+// letters. A name near the longest that the folder takes is cut to make room
+// for them, never inside a character, so that a project of such a name can
+// be saved.
 std::string NameBeside(const std::string& target) {
     static constexpr char Letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = target + ".";
-    for (int letter = 0; letter < 6; ++letter) {
+    constexpr std::size_t Added = 7;
+    const std::size_t start = NameStart(target);
+    const long longest = pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
+    const std::size_t room = (longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX) - Added;
+    std::size_t kept = target.size() - start;
+    if (kept > room) {
+        kept = room;
+        // The continuation bytes of a character in UTF-8 are 10xxxxxx.
+        while (kept > 0 && (static_cast<unsigned char>(target[start + kept]) & 0xC0) == 0x80) {
+            --kept;
+        }
+    }
+    std::string name = target.substr(0, start + kept) + ".";
+    for (std::size_t letter = 1; letter < Added; ++letter) {
         name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
     }
     return name;
+}
+
+// The mode of any program's new file: 0666 less the user's umask, which the
+// system tells only by setting it, so read where the system shows it.
+mode_t NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 // A file's owner or group by name, by number where the system has no name.
@@ -74,40 +119,39 @@ public:
     explicit Replacement(const QString& path)
         : path_(path), target_(FinalTarget(path)), existed_(stat(target_.c_str(), &old_) == 0) {}
     ~Replacement() {
-        if (!temporary_.empty()) {
-            unlink(temporary_.c_str());
+        if (!named_.empty()) {
+            unlink(named_.c_str());
         }
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    void Write(const std::function<void(const BytePieces&)>& write) {
+    OwnershipNote Write(const std::function<void(const BytePieces&)>& write) {
         if (existed_) {
             CheckReplaceable();
         }
-        FileDescriptor file(CreateTemporary());
-        write([this, &file](std::string_view piece) { WriteAll(file.Get(), piece); });
-        std::optional<QString> note;
+        FileDescriptor file(Create());
+        OwnershipNote note;
         if (existed_) {
             note = KeepOwnerAndGroup(file.Get());
-            // After the owner: a change of owner clears the set-id bits.
-            if (fchmod(file.Get(), old_.st_mode & 07777) != 0) {
-                RefuseFor(errno);
-            }
+            // The permissions alone yet: a write by any user but root clears
+            // the set-ID bits.
+            SetMode(file.Get(), old_.st_mode & 0777);
+        }
+        write([this, &file](std::string_view piece) { WriteAll(file.Get(), piece); });
+        if (existed_ && (old_.st_mode & 07000) != 0) {
+            SetMode(file.Get(), old_.st_mode & 07777);
+        } else if (!existed_ && !unnamed_) {
+            SetMode(file.Get(), NewFileMode());
         }
         // The data on the disk before the name is: a crash between the two
         // leaves the old file, never an empty new one. A file system that
         // cannot sync (EINVAL) has nothing to wait for.
-        if ((fsync(file.Get()) != 0 && errno != EINVAL) || !file.Close()) {
+        if (fsync(file.Get()) != 0 && errno != EINVAL) {
             RefuseFor(errno);
         }
-        if (rename(temporary_.c_str(), target_.c_str()) != 0) {
-            RefuseFor(errno);
-        }
-        temporary_.clear();
-        if (note) {
-            Dialogs::Message(*note);
-        }
+        TakePlace(file);
+        return note;
     }
 
 private:
@@ -126,19 +170,82 @@ private:
         }
     }
 
-    int CreateTemporary() {
+    // The new file, unnamed where the file system has unnamed files and the
+    // system shows this process its own open files, by whose path one is
+    // given a name.
+    int Create() {
+        if (unnamedFileAllowed && access(OwnFiles, X_OK) == 0) {
+            // Made as any program's new file, the umask applied: a new
+            // project's mode. Nobody can open it before it has a name.
+            const int file =
+                open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (file >= 0) {
+                unnamed_ = true;
+                return file;
+            }
+            // A file system without unnamed files, or a system that does not
+            // know them and takes the flag for a folder's.
+            if (errno != EOPNOTSUPP && errno != EISDIR) {
+                RefuseFor(errno);
+            }
+        }
         while (true) {
             const std::string name = NameBeside(target_);
-            // Mode as any program's new file, the user's umask applied; a file
-            // that replaces another gets the other's mode.
-            const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            // Readable by its owner alone until it has the mode it is to keep.
+            const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (file >= 0) {
-                temporary_ = name;
+                named_ = name;
                 return file;
             }
             if (errno != EEXIST) {
                 RefuseFor(errno);
             }
+        }
+    }
+
+    // Gives the whole file the target's name. A name cannot be given to an
+    // unnamed file in place of another's: where the target is there, the
+    // file takes a name beside it first.
+    void TakePlace(FileDescriptor& file) {
+        bool placed = false;
+        if (unnamed_) {
+            const std::string self = std::string(OwnFiles) + "/" + std::to_string(file.Get());
+            placed = !existed_ && Link(self, target_);
+            while (!placed && named_.empty()) {
+                const std::string name = NameBeside(target_);
+                if (Link(self, name)) {
+                    named_ = name;
+                }
+            }
+        }
+        if (!file.Close()) {
+            const int refusal = errno;
+            if (placed) {
+                unlink(target_.c_str());
+            }
+            RefuseFor(refusal);
+        }
+        if (!placed && rename(named_.c_str(), target_.c_str()) != 0) {
+            RefuseFor(errno);
+        }
+        named_.clear();
+    }
+
+    // Whether the file `self` now has the name `name` too; false where
+    // another file has it.
+    bool Link(const std::string& self, const std::string& name) const {
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            RefuseFor(errno);
+        }
+        return false;
+    }
+
+    void SetMode(int file, mode_t mode) const {
+        if (fchmod(file, mode) != 0) {
+            RefuseFor(errno);
         }
     }
 
@@ -164,7 +271,7 @@ private:
 
     // Gives the new file the old one's owner and group where the system
     // allows it; the words that tell what it did not allow.
-    std::optional<QString> KeepOwnerAndGroup(int file) const {
+    OwnershipNote KeepOwnerAndGroup(int file) const {
         struct stat made {};
         if (fstat(file, &made) != 0) {
             RefuseFor(errno);
@@ -194,20 +301,36 @@ private:
                ", and now belongs to " + Ownership(made) + ".";
     }
 
+    // Where the system shows this process's open files, each by its number.
+    static constexpr const char* OwnFiles = "/proc/self/fd";
+
     QString path_;
     std::string target_;
     struct stat old_ {};
     bool existed_;
-    std::string temporary_; // empty once it took the old file's place, or before it is made
+    bool unnamed_ = false;
+    std::string named_; // the new file's name while it has one beside the target
     std::size_t written_ = 0;
 };
 
 } // namespace
 
-void ReplaceRegularFile(const QString& path, std::string_view bytes) {
-    ReplaceRegularFile(path, [bytes](const BytePieces& put) { put(bytes); });
+QString WhatWasLeft(const NotReplaced& refusal) {
+    return refusal.fileExisted ? QStringLiteral("The file on disk is unchanged")
+                               : QStringLiteral("No file was made");
 }
 
-void ReplaceRegularFile(const QString& path, const std::function<void(const BytePieces&)>& write) {
-    Replacement(path).Write(write);
+OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes) {
+    return ReplaceRegularFile(path, [bytes](const BytePieces& put) { put(bytes); });
 }
+
+OwnershipNote ReplaceRegularFile(const QString& path,
+                                 const std::function<void(const BytePieces&)>& write) {
+    return Replacement(path).Write(write);
+}
+
+namespace FileReplaceForTests {
+void AllowUnnamedFile(bool allowed) {
+    unnamedFileAllowed = allowed;
+}
+} // namespace FileReplaceForTests

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 // Why a file was not replaced, in the system's words, and whether there was
@@ -12,11 +13,30 @@ struct NotReplaced {
     bool fileExisted;
 };
 
+// What a refused replacement left, in words for the user: "The file on disk
+// is unchanged", or "No file was made" where there was none.
+QString WhatWasLeft(const NotReplaced& refusal);
+
+// What a replacement could not keep of the old file's owner and group, in
+// words for the user ("The file … was written, but its owner could not be
+// kept …"); nullopt where it kept both, or made a new file. The caller, who
+// owns the action's messages, shows it.
+using OwnershipNote = std::optional<QString>;
+
 // Makes the file at `path` hold `bytes`, a new file where there is none. The
-// bytes go to a temporary file in the same folder, which takes the old file's
-// place only once every byte is on the disk, so that a failed write (a full
-// disk, the file-size limit) never leaves a truncated or destroyed file. A
-// symbolic link stays a link: its target is replaced.
+// bytes go to a file of their own in the same folder, which takes the old
+// file's place only once every byte is on the disk, so that a failed write
+// (a full disk, the file-size limit) never leaves a truncated or destroyed
+// file. A symbolic link stays a link: its target is replaced.
+//
+// That file has no name until it is whole, where the file system allows it:
+// no other user can open it, and a crash or a kill during the save leaves
+// nothing beside the project. Where the file system has no unnamed files, it
+// is named after the project and made readable by its owner alone; such a
+// save cut short leaves it behind. Either way it has the old file's owner,
+// group and mode before its first byte, so that nobody the old file keeps
+// out can read a byte of the new one; a new file gets the mode of any
+// program's new file, the user's umask applied.
 //
 // Refused, the file left as it was: what is not a regular file (a folder, a
 // named pipe, a device), named as what it is; a file the system does not let
@@ -24,13 +44,12 @@ struct NotReplaced {
 // so); and a file whose owner may not write it, even by root, who may write
 // anything: that mark is the owner's one protection against a save over it.
 //
-// The new file keeps the old one's permissions, owner and group. Only root
-// may give a file to another user, and a user may give it only a group of
-// their own: a member of a project's group who saves a colleague's file
-// cannot give it back to the colleague. The file is written all the same, so
-// that the save is not lost, and a message tells the user whose file it
-// became. Throws NotReplaced.
-void ReplaceRegularFile(const QString& path, std::string_view bytes);
+// Only root may give a file to another user, and a user may give it only a
+// group of their own: a member of a project's group who saves a colleague's
+// file cannot give it back to the colleague. The file is written all the
+// same, so that the save is not lost, and the note returned tells whose file
+// it became. Throws NotReplaced.
+[[nodiscard]] OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes);
 
 // Takes the bytes of a file piece by piece, in order.
 using BytePieces = std::function<void(std::string_view piece)>;
@@ -38,4 +57,11 @@ using BytePieces = std::function<void(std::string_view piece)>;
 // The same, for a file whose bytes `write` hands to the BytePieces it is
 // given as it makes them: the file's text is never held whole. What `write`
 // throws leaves the file as it was, and is thrown on.
-void ReplaceRegularFile(const QString& path, const std::function<void(const BytePieces&)>& write);
+[[nodiscard]] OwnershipNote ReplaceRegularFile(const QString& path,
+                                               const std::function<void(const BytePieces&)>& write);
+
+namespace FileReplaceForTests {
+// Whether a replacement may use an unnamed file where the file system has
+// them; tests of the named file that other file systems need turn it off.
+void AllowUnnamedFile(bool allowed);
+} // namespace FileReplaceForTests

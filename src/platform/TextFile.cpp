@@ -3,20 +3,21 @@
 #include "platform/FileReplace.h"
 #include "platform/RegularFileRead.h"
 
-void SaveTextFile(const QString& path, const std::string& content, const QString& notDone) {
-    SaveTextFile(
+#include <cerrno>
+#include <new>
+
+OwnershipNote SaveTextFile(const QString& path, const std::string& content,
+                           const QString& notDone) {
+    return SaveTextFile(
         path, [&content](const BytePieces& put) { put(content); }, notDone);
 }
 
-void SaveTextFile(const QString& path, const std::function<void(const BytePieces&)>& write,
-                  const QString& notDone) {
+OwnershipNote SaveTextFile(const QString& path, const std::function<void(const BytePieces&)>& write,
+                           const QString& notDone) {
     try {
-        ReplaceRegularFile(path, write);
+        return ReplaceRegularFile(path, write);
     } catch (const NotReplaced& refusal) {
-        throw FileFailure{notDone, "written",
-                          refusal.fileExisted ? "The file on disk is unchanged"
-                                              : "No file was made"}
-            .Of(path, refusal.reason);
+        throw FileFailure{notDone, "written", WhatWasLeft(refusal)}.Of(path, refusal.reason);
     }
 }
 
@@ -26,5 +27,7 @@ std::optional<FileBytes> LoadTextFile(const QString& path, std::size_t limit,
         return ReadRegularFile(path, limit);
     } catch (const NotRead& refusal) {
         throw failure.Of(path, refusal.reason);
+    } catch (const std::bad_alloc&) {
+        throw failure.Of(path, SystemReason(ENOMEM));
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/TwipsPrinterTargets.h"
 
 #include "platform/AppError.h"
+#include "platform/Dialogs.h"
 #include "platform/FileReplace.h"
 #include "platform/PrintQueue.h"
 #include "platform/TwipsPrinterDevice.h"
@@ -82,12 +83,17 @@ public:
 
     void Deliver(const PrintedDocument& document) override {
         const QByteArray pdf = paper_.Pdf(document);
+        OwnershipNote note;
         try {
-            ReplaceRegularFile(fileName_, std::string_view(pdf.constData(), pdf.size()));
+            note = ReplaceRegularFile(fileName_, std::string_view(pdf.constData(), pdf.size()));
         } catch (const NotReplaced& refusal) {
-            throw AppError(ErrorNumber::PrinterError, "Can not write the PDF file " +
-                                                          fileName_.toStdString() + ": " +
-                                                          refusal.reason.toStdString());
+            throw AppError(ErrorNumber::PrinterError,
+                           ("Can not write the PDF file " + fileName_ + ": " + refusal.reason +
+                            ". " + WhatWasLeft(refusal))
+                               .toStdString());
+        }
+        if (note) {
+            Dialogs::Message(*note);
         }
     }
 

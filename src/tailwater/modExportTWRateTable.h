@@ -9,7 +9,8 @@
 namespace modExportTWRateTable {
 
 // Writes the file (replacing one of that name only once the whole text is
-// written). Throws the file error that tells why it could not be written.
+// written), and tells the user where the file replaced could not keep its
+// owner or group. Throws the file error that tells why it could not be written.
 void ExportTWRateTable(const QString& fileName, const RatingCurveContents& contents);
 
 } // namespace modExportTWRateTable

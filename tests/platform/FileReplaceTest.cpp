@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <grp.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -42,7 +44,7 @@ struct FileReplace : ScratchFolder {
     // The refusal of a replacement of `name`; nullopt where it was replaced.
     std::optional<NotReplaced> Refusal(const QString& name) const {
         try {
-            ReplaceRegularFile(Path(name), "new");
+            static_cast<void>(ReplaceRegularFile(Path(name), "new"));
         } catch (const NotReplaced& refusal) {
             return refusal;
         }
@@ -117,17 +119,20 @@ TEST_F(FileReplace, WhatIsNotARegularFileIsRefusedByWhatItIsAndStays) {
 // part way leaves the old file as it was and nothing beside it.
 TEST_F(FileReplace, AFileWrittenPieceByPieceIsWholeOrNotWrittenAtAll) {
     Write("project.twl", "old");
-    ReplaceRegularFile(Path("project.twl"), [](const BytePieces& put) {
-        put("one, ");
-        put("");
-        put("two");
-    });
+    EXPECT_EQ(ReplaceRegularFile(Path("project.twl"),
+                                 [](const BytePieces& put) {
+                                     put("one, ");
+                                     put("");
+                                     put("two");
+                                 }),
+              std::nullopt);
     EXPECT_EQ(Read("project.twl"), "one, two");
-    EXPECT_THROW(ReplaceRegularFile(Path("project.twl"),
-                                    [](const BytePieces& put) {
-                                        put("half");
-                                        throw AppError(ErrorNumber::FileError, "stopped");
-                                    }),
+    EXPECT_THROW(static_cast<void>(ReplaceRegularFile(Path("project.twl"),
+                                                      [](const BytePieces& put) {
+                                                          put("half");
+                                                          throw AppError(ErrorNumber::FileError,
+                                                                         "stopped");
+                                                      })),
                  AppError);
     EXPECT_EQ(Read("project.twl"), "one, two");
     EXPECT_EQ(Entries(), QStringList({"project.twl"}));
@@ -136,7 +141,7 @@ TEST_F(FileReplace, AFileWrittenPieceByPieceIsWholeOrNotWrittenAtAll) {
 TEST_F(FileReplace, ALinkStaysAndItsTargetIsReplaced) {
     Write("target.twl", "old");
     fs::create_symlink("target.twl", Path("link.twl").toStdString());
-    ReplaceRegularFile(Path("link.twl"), "new");
+    EXPECT_EQ(ReplaceRegularFile(Path("link.twl"), "new"), std::nullopt);
     EXPECT_TRUE(S_ISLNK(Status("link.twl").st_mode));
     EXPECT_EQ(Read("target.twl"), "new");
     EXPECT_EQ(Entries(), QStringList({"link.twl", "target.twl"}));
@@ -153,14 +158,13 @@ TEST_F(FileReplace, ReplacedFilesKeepTheirOwnerGroupAndMode) {
         Write("shared.twl", "old");
         ASSERT_EQ(chown(Path("shared.twl").toLocal8Bit().constData(), Colleague, ProjectGroup), 0);
         ASSERT_EQ(chmod(Path("shared.twl").toLocal8Bit().constData(), mode), 0);
-        ReplaceRegularFile(Path("shared.twl"), "new");
+        EXPECT_EQ(ReplaceRegularFile(Path("shared.twl"), "new"), std::nullopt);
         const struct stat status = Status("shared.twl");
         EXPECT_EQ(status.st_uid, Colleague) << std::oct << mode;
         EXPECT_EQ(status.st_gid, ProjectGroup) << std::oct << mode;
         EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
         EXPECT_EQ(Read("shared.twl"), "new");
     }
-    EXPECT_TRUE(user.shown.empty());
 }
 
 // A member of the project's group saves a colleague's file: only root gives
@@ -186,16 +190,15 @@ TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
          "group 34567, and now belongs to nobody, group root."},
     };
     for (const Case& c : cases) {
-        user.shown.clear();
         Write("shared.twl", "old");
         ASSERT_EQ(chown(Path("shared.twl").toLocal8Bit().constData(), Colleague, c.group), 0);
         ASSERT_EQ(chmod(Path("shared.twl").toLocal8Bit().constData(), 0666), 0);
+        OwnershipNote note;
         {
             const AsGroupMember member;
-            ReplaceRegularFile(Path("shared.twl"), "new");
+            note = ReplaceRegularFile(Path("shared.twl"), "new");
         }
-        EXPECT_EQ(user.MessageTexts(), std::vector<QString>({"The file " + Path("shared.twl") +
-                                                             " was written, but " + c.told}));
+        EXPECT_EQ(note, "The file " + Path("shared.twl") + " was written, but " + c.told);
         const struct stat status = Status("shared.twl");
         EXPECT_EQ(status.st_uid, Nobody);
         EXPECT_EQ(status.st_gid, c.kept);
@@ -228,14 +231,16 @@ TEST_F(FileReplace, AFileThisUserMayNotWriteIsRefusedInAFolderTheyMayWrite) {
 
 // The system lets root write over a file whose owner took away the owner's
 // write permission; the project file, an export and a PDF refuse it all the
-// same, in the same words, and leave it as it was.
+// same, each naming what it did not do, the file and the system's reason in
+// the same words, and saying that the file on disk is unchanged, as it is.
 TEST_F(FileReplace, EveryWriterRefusesAFileItsOwnerMayNotWrite) {
     Printers::System none; // the PDF file is the current printer
     Printers::SetSystemForTests(&none);
     Write("kept.pdf", "old");
     ASSERT_EQ(chmod(Path("kept.pdf").toLocal8Bit().constData(), 0444), 0);
     try {
-        SaveTextFile(Path("kept.pdf"), "new", "The rating table was not exported");
+        static_cast<void>(
+            SaveTextFile(Path("kept.pdf"), "new", "The rating table was not exported"));
         ADD_FAILURE() << "saved";
     } catch (const AppError& error) {
         EXPECT_EQ(error.description, "The rating table was not exported: the file " +
@@ -245,9 +250,10 @@ TEST_F(FileReplace, EveryWriterRefusesAFileItsOwnerMayNotWrite) {
     }
     user.fileNames.push_back(Path("kept.pdf"));
     PrintReport("Test Report", OneLine, ErrorStyle::NumberFirstTitled);
-    EXPECT_EQ(user.MessageTexts(),
-              std::vector<QString>({"Error Number: 482, Can not write the PDF file " +
-                                    Path("kept.pdf") + ": Permission denied"}));
+    EXPECT_EQ(
+        user.MessageTexts(),
+        std::vector<QString>({"Error Number: 482, Can not write the PDF file " + Path("kept.pdf") +
+                              ": Permission denied. The file on disk is unchanged"}));
     EXPECT_EQ(Read("kept.pdf"), "old");
     EXPECT_EQ(Status("kept.pdf").st_mode & 07777, 0444u);
     EXPECT_EQ(Entries(), QStringList({"kept.pdf"}));
@@ -301,4 +307,144 @@ TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
         GTEST_SKIP() << "this system lets no test mount a file system";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+namespace {
+
+// While it lives, a replacement uses the named file of a file system that
+// has no unnamed files.
+class WithoutUnnamedFiles {
+public:
+    WithoutUnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(false); }
+    ~WithoutUnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(true); }
+    WithoutUnnamedFiles(const WithoutUnnamedFiles&) = delete;
+    WithoutUnnamedFiles& operator=(const WithoutUnnamedFiles&) = delete;
+};
+
+// The user's umask for a new file while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : before_(umask(mask)) {}
+    ~Umask() { umask(before_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t before_;
+};
+
+} // namespace
+
+// A private project in a folder others may list: while it is saved, another
+// user opens every file in the folder, before the first byte and after the
+// last, and reads none. An unnamed file is not there to open; a named one is
+// its owner's alone. Either way the project keeps its mode, and a new
+// project takes the mode of any program's new file.
+TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test acts as another user, which only root may";
+    }
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const Umask mask(022);
+    // What another user reads of the files beside the project, by name.
+    const auto othersRead = [this] {
+        QStringList read;
+        const AsGroupMember other;
+        for (const QString& name : Entries()) {
+            QFile file(Path(name));
+            if (file.open(QIODevice::ReadOnly)) {
+                read.push_back(name);
+            }
+        }
+        return read;
+    };
+    for (const bool unnamed : {true, false}) {
+        std::optional<WithoutUnnamedFiles> named;
+        if (!unnamed) {
+            named.emplace();
+        }
+        Write("private.twl", "old");
+        ASSERT_EQ(chmod(Path("private.twl").toLocal8Bit().constData(), 0600), 0);
+        QStringList beside;
+        QStringList readBefore;
+        QStringList readAfter;
+        for (const QString& name : {QString("private.twl"), QString("new.twl")}) {
+            EXPECT_EQ(ReplaceRegularFile(Path(name),
+                                         [&](const BytePieces& put) {
+                                             readBefore += othersRead();
+                                             put("new, private");
+                                             readAfter += othersRead();
+                                             beside += Entries();
+                                         }),
+                      std::nullopt);
+        }
+        EXPECT_EQ(readBefore, QStringList()) << "unnamed " << unnamed;
+        EXPECT_EQ(readAfter, QStringList()) << "unnamed " << unnamed;
+        if (unnamed) {
+            EXPECT_EQ(beside, QStringList({"private.twl", "private.twl"}));
+        } else {
+            EXPECT_EQ(beside.size(), 4);
+        }
+        EXPECT_EQ(Read("private.twl"), "new, private");
+        EXPECT_EQ(Status("private.twl").st_mode & 07777, 0600u) << "unnamed " << unnamed;
+        EXPECT_EQ(Status("new.twl").st_mode & 07777, 0644u) << "unnamed " << unnamed;
+        EXPECT_EQ(Entries(), QStringList({"new.twl", "private.twl"}));
+        ASSERT_TRUE(QFile::remove(Path("new.twl")));
+    }
+}
+
+// A save killed before the new file takes the project's name leaves the
+// project as it was and, where the file system has unnamed files, nothing
+// beside it: the next save does not meet a stray file either.
+TEST_F(FileReplace, ASaveKilledBeforeTheNewFileHasItsNameLeavesOnlyTheProject) {
+    Write("killed.twl", "old");
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        static_cast<void>(ReplaceRegularFile(Path("killed.twl"), [](const BytePieces& put) {
+            put(std::string(1 << 20, 'x'));
+            raise(SIGKILL);
+        }));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Read("killed.twl"), "old");
+    EXPECT_EQ(Entries(), QStringList({"killed.twl"}));
+}
+
+// A file name at the system's longest, 255 bytes, or a byte or a few short
+// of it, as about 125 Cyrillic letters make one: a project of such a name is
+// made new and saved over, with or without an unnamed file.
+TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
+    const long longest = pathconf(dir.path().toLocal8Bit().constData(), _PC_NAME_MAX);
+    if (longest != 255) {
+        GTEST_SKIP() << "this file system's longest name is not 255 bytes";
+    }
+    const QString cyrillic = QString(125, QChar(0x0416)); // 250 bytes
+    const QString names[] = {QString(251, 'a') + ".twl", QString(245, 'b') + ".twl",
+                             cyrillic + ".twl", cyrillic + "x.twl"};
+    for (const bool unnamed : {true, false}) {
+        std::optional<WithoutUnnamedFiles> named;
+        if (!unnamed) {
+            named.emplace();
+        }
+        for (const QString& name : names) {
+            for (const char* content : {"made", "replaced"}) {
+                std::optional<NotReplaced> refusal;
+                try {
+                    EXPECT_EQ(ReplaceRegularFile(Path(name), content), std::nullopt);
+                } catch (const NotReplaced& notReplaced) {
+                    refusal = notReplaced;
+                }
+                EXPECT_FALSE(refusal.has_value())
+                    << name.toLocal8Bit().size() << " bytes, unnamed " << unnamed << ": "
+                    << refusal->reason.toStdString();
+                EXPECT_EQ(Read(name), content);
+            }
+            EXPECT_EQ(Entries(), QStringList({name}));
+            ASSERT_TRUE(QFile::remove(Path(name)));
+        }
+    }
 }
