@@ -16,6 +16,36 @@ namespace {
     throw NotRead{SystemReason(errorNumber)};
 }
 
+// The file at `name` opened for reading, a regular file as any program opens
+// it. Opened without waiting first: a named pipe opened for reading would
+// wait for a writer before it could be told from a file.
+int OpenForReading(const char* name) {
+    const int file = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0) {
+        return file;
+    }
+    const int refusal = errno;
+    struct stat status {};
+    if (stat(name, &status) != 0) {
+        RefuseFor(refusal);
+    }
+    // A socket is no file to open at all: the system's refusal names none.
+    if (const std::optional<QString> reason = NotRegularReason(status.st_mode)) {
+        throw NotRead{*reason};
+    }
+    // A regular file that another program holds under a lease (a file
+    // server, for a client that has it open) is refused an open that will
+    // not wait; one that waits has the lease broken, as any program's does.
+    if (refusal == EWOULDBLOCK) {
+        const int waited = open(name, O_RDONLY | O_CLOEXEC);
+        if (waited >= 0) {
+            return waited;
+        }
+        RefuseFor(errno);
+    }
+    RefuseFor(refusal);
+}
+
 } // namespace
 
 // The room that a read fills, in FileBytes.
@@ -43,13 +73,7 @@ private:
 };
 
 std::optional<FileBytes> ReadRegularFile(const QString& path, std::size_t limit) {
-    // Opened without waiting: a named pipe opened for reading would wait for
-    // a writer before it could be told from a file.
-    const FileDescriptor file(
-        open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file.IsOpen()) {
-        RefuseFor(errno);
-    }
+    const FileDescriptor file(OpenForReading(QFile::encodeName(path).constData()));
     struct stat status {};
     if (fstat(file.Get(), &status) != 0) {
         RefuseFor(errno);

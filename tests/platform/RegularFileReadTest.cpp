@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +61,13 @@ TEST_F(RegularFileRead, WhatIsNotARegularFileIsRefusedByWhatItIs) {
     std::filesystem::create_symlink("/dev/zero", Path("zero.twl").toStdString());
     std::filesystem::create_symlink(Path("pipe.twl").toStdString(),
                                     Path("pipe link.twl").toStdString());
+    const int socketEnd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = Path("sock.twl").toLocal8Bit();
+    ASSERT_LT(socketPath.size(), qsizetype(sizeof address.sun_path));
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(socketEnd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     struct Case {
         QString path;
         QString reason;
@@ -65,10 +78,66 @@ TEST_F(RegularFileRead, WhatIsNotARegularFileIsRefusedByWhatItIs) {
         {Path("zero.twl"), "Is a character device"},
         {"/dev/zero", "Is a character device"},
         {Path("folder.twl"), "Is a directory"},
+        {Path("sock.twl"), "Is a socket"},
         {Path("missing.twl"), "No such file or directory"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Refusal(c.path), c.reason) << c.path.toStdString();
     }
     EXPECT_FALSE(pipe.AReaderWaited());
+    close(socketEnd);
+}
+
+namespace {
+
+int leased = -1;
+
+// What a lease's holder does when another program opens the file: lets it go.
+void ReleaseLease(int) {
+    fcntl(leased, F_SETLEASE, F_UNLCK);
+}
+
+} // namespace
+
+// A regular file that another program holds under a write lease, as a file
+// server holds one for a client that has it open, is read once the holder
+// lets the lease go, as any program's open of it waits for that.
+TEST_F(RegularFileRead, AFileUnderAnotherProgramsLeaseIsReadOnceTheLeaseIsLetGo) {
+    Write("leased.twl", "leased");
+    const QByteArray path = Path("leased.twl").toLocal8Bit();
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        std::signal(SIGIO, ReleaseLease);
+        leased = open(path.constData(), O_RDONLY);
+        const char granted = fcntl(leased, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+        if (write(told[1], &granted, 1) != 1 || granted == 'n') {
+            _exit(1);
+        }
+        while (true) {
+            pause();
+        }
+    }
+    char granted = 'n';
+    ASSERT_EQ(read(told[0], &granted, 1), 1);
+    std::optional<FileBytes> bytes;
+    QString refusal;
+    if (granted == 'y') {
+        try {
+            bytes = ReadRegularFile(Path("leased.twl"), 64);
+        } catch (const NotRead& notRead) {
+            refusal = notRead.reason;
+        }
+    }
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(told[0]);
+    close(told[1]);
+    if (granted != 'y') {
+        GTEST_SKIP() << "this system grants no lease here";
+    }
+    EXPECT_EQ(refusal, QString());
+    EXPECT_EQ(bytes, "leased");
 }
