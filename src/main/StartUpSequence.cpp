@@ -111,6 +111,8 @@ std::vector<Step> ClearSteps(LoadedWindows& w) {
     // clang-format on
 }
 
+} // namespace
+
 // The project file's sections of the input windows, each with its window.
 std::vector<WindowSection::Shown> ProjectSections(const LoadedWindows& w) {
     return {
@@ -130,8 +132,6 @@ std::vector<WindowSection::Shown> ProjectSections(const LoadedWindows& w) {
         RiprapBasinWiring::Section(w),
     };
 }
-
-} // namespace
 
 LoadedWindows::~LoadedWindows() {
     // The clear steps refer to these windows.

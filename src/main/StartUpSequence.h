@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/StartUpMod.h"
+#include "project_file/WindowSection.h"
 
 #include <memory>
+#include <vector>
 
 class MDIFrmMain;
 class FrmSiteIdentification;
@@ -57,6 +59,9 @@ struct Options {
 // The application's font: the windows are laid out in twips for a small
 // sans-serif dialog font.
 void UseProgramFont();
+
+// The project file's sections of the input windows, each with its window.
+std::vector<WindowSection::Shown> ProjectSections(const LoadedWindows& w);
 
 // Builds the whole application behind the splash window and shows the main
 // window. When a loader fails the error is shown once, the main window never

@@ -17,6 +17,9 @@
 #include "project_file/ProjectOpen.h"
 #include "project_file/SectionDigests.h"
 
+#include <cerrno>
+#include <exception>
+#include <new>
 #include <optional>
 
 #if defined(__GLIBC__)
@@ -98,6 +101,30 @@ bool MayClearForOpen() {
 std::optional<FileBytes> LoadFile(const QString& path) {
     return LoadTextFile(path, MaxFileSize,
                         {"The project was not opened", "read", "The windows are unchanged"});
+}
+
+// What a large old project's cells and records held goes back to the
+// system: the freed heap would otherwise stay resident beside the file being
+// read. A little is kept, for giving it back and taking it again costs a
+// small project's Open more than it saves.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    constexpr size_t FreedWorthGivingBack = size_t{32} << 20;
+    if (mallinfo2().fordblks > FreedWorthGivingBack) {
+        malloc_trim(0);
+    }
+#endif
+}
+
+// A fault's reason in the words of a file's failure: the system's for memory.
+QString FaultReason(const std::exception& fault) {
+    if (dynamic_cast<const std::bad_alloc*>(&fault) != nullptr) {
+        return SystemReason(ENOMEM);
+    }
+    if (const auto* error = dynamic_cast<const AppError*>(&fault)) {
+        return QString::fromStdString(error->description);
+    }
+    return QString::fromLocal8Bit(fault.what());
 }
 
 // Hands what a save writes to the file, piece by piece.
@@ -214,20 +241,27 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     // grids of the project open now let go of their memory before the file's
     // records take theirs.
     StartUpMod::ClearAllProjectData();
-#if defined(__GLIBC__)
-    // What a large old project's cells and records held goes back to the
-    // system: the freed heap would otherwise stay resident beside the file
-    // being read. A little is kept, for giving it back and taking it again
-    // costs a small project's Open more than it saves.
-    constexpr size_t FreedWorthGivingBack = size_t{32} << 20;
-    if (mallinfo2().fordblks > FreedWorthGivingBack) {
-        malloc_trim(0);
+    GiveBackFreedMemory();
+    std::optional<ProjectFileFormat::RecordsRead> done;
+    try {
+        done = ProjectFileFormat::ReadRecords(in, sections);
+        // Each window shows what was read, once, what a read that ended
+        // early read before included.
+        sections.ShowRead();
+    } catch (const std::exception& fault) {
+        // A fault that is not the file's (memory ran short) after the
+        // windows were emptied: they cannot be given back what they held.
+        // What was read or shown of the file is let go, and the windows are
+        // left as File New leaves them, which is what the message tells.
+        sections.BeginRead();
+        StartUpMod::ClearAllProjectData();
+        TakeSavedProject();
+        throw FileFailure{"The project was not opened", "read",
+                          "The windows were emptied for it and are empty now, and the project "
+                          "is tied to no file"}
+            .Of(path, FaultReason(fault));
     }
-#endif
-    const ProjectFileFormat::RecordsRead read = ProjectFileFormat::ReadRecords(in, sections);
-    // Each window shows what was read, once, what a read that ended early
-    // read before included.
-    sections.ShowRead();
+    const ProjectFileFormat::RecordsRead& read = *done;
     SetDataFileName(path);
     // What was read is the saved state even when the read lost records: the
     // message tells of them, and only later work is the user's to lose.
@@ -276,7 +310,7 @@ void WriteDataFile(const QString& path) {
         // The records go to the file as they are made: the project's text is
         // never held whole, for a project at the row cap some thirty megabytes.
         ProjectFileFormat::SectionDigests written;
-        SaveTextFile(
+        const OwnershipNote note = SaveTextFile(
             path,
             [&written](const BytePieces& put) {
                 ToFile file(put);
@@ -288,6 +322,10 @@ void WriteDataFile(const QString& path) {
             "The project was not saved");
         SetDataFileName(path);
         KeepSaved(written);
+        if (note) {
+            WaitCursor::RestoreAll();
+            Dialogs::Message(*note);
+        }
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
         // Save tells its failure as a sentence of its own, with no error number.

@@ -606,3 +606,29 @@ TEST_F(FileHandling, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     EXPECT_EQ(status.st_uid, 12345u);
     EXPECT_EQ(status.st_gid, 23456u);
 }
+
+// An ordinary user saves a colleague's project in a folder both may write:
+// the file becomes the user's, and Save says whose it was and whose it is,
+// once, after it has saved.
+TEST_F(FileHandling, ASaveOfAColleaguesFileSaysWhoseFileItBecame) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test acts as another user, which only root may";
+    }
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    const QString path = Path("colleague.twl");
+    WriteBytes(path, "kept");
+    ASSERT_EQ(chown(path.toLocal8Bit().constData(), 12345, 23456), 0);
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0666), 0);
+    TypeFixtureProject();
+    {
+        const AsOrdinaryUser ordinary;
+        SaveAs(path);
+    }
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({"The file " + path +
+                                    " was written, but its owner and group could not be kept "
+                                    "(Operation not permitted): it belonged to 12345, group "
+                                    "23456, and now belongs to nobody, group root."}));
+    EXPECT_EQ(FileBytes(path).toStdString(), ReadGolden("fixture_project.twl"));
+    ExpectCurrentFile(path);
+}
