@@ -174,19 +174,22 @@ private:
     // system shows this process its own open files, by whose path one is
     // given a name.
     int Create() {
-        if (unnamedFileAllowed && access(OwnFiles, X_OK) == 0) {
+        if (unnamedFileAllowed) {
             // Made as any program's new file, the umask applied: a new
             // project's mode. Nobody can open it before it has a name.
             const int file =
                 open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-            if (file >= 0) {
+            if (file >= 0 && MayBeNamed(file)) {
                 unnamed_ = true;
                 return file;
             }
             // A file system without unnamed files, or a system that does not
             // know them and takes the flag for a folder's.
-            if (errno != EOPNOTSUPP && errno != EISDIR) {
+            if (file < 0 && errno != EOPNOTSUPP && errno != EISDIR) {
                 RefuseFor(errno);
+            }
+            if (file >= 0) {
+                close(file);
             }
         }
         while (true) {
@@ -203,13 +206,24 @@ private:
         }
     }
 
+    // Where the system shows this process's open files, each by its number;
+    // through it an unnamed file is given a name.
+    static std::string OwnFile(int file) { return "/proc/self/fd/" + std::to_string(file); }
+
+    // Whether the unnamed `file` can be given a name: not where the system
+    // shows no open files, or hides them from a process that changed user.
+    static bool MayBeNamed(int file) {
+        const FileDescriptor shown(open(OwnFile(file).c_str(), O_PATH | O_CLOEXEC));
+        return shown.IsOpen();
+    }
+
     // Gives the whole file the target's name. A name cannot be given to an
     // unnamed file in place of another's: where the target is there, the
     // file takes a name beside it first.
     void TakePlace(FileDescriptor& file) {
         bool placed = false;
         if (unnamed_) {
-            const std::string self = std::string(OwnFiles) + "/" + std::to_string(file.Get());
+            const std::string self = OwnFile(file.Get());
             placed = !existed_ && Link(self, target_);
             while (!placed && named_.empty()) {
                 const std::string name = NameBeside(target_);
@@ -300,9 +314,6 @@ private:
                SystemReason(refusal) + "): it belonged to " + Ownership(old_) +
                ", and now belongs to " + Ownership(made) + ".";
     }
-
-    // Where the system shows this process's open files, each by its number.
-    static constexpr const char* OwnFiles = "/proc/self/fd";
 
     QString path_;
     std::string target_;
