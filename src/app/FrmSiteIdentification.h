@@ -9,8 +9,9 @@
 class QLabel;
 class QLineEdit;
 
-// The eight free texts that identify the culvert site. The window is their
-// only store: reports, exports and the project file read its Fields().
+// The free texts that identify the culvert site, one row for each SiteField.
+// The window is their only store: reports, exports and the project file read
+// its Fields().
 class FrmSiteIdentification : public ToolWindow {
     Q_OBJECT
 public:

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// The eight texts that identify the project's culvert site, in the one order
-// used everywhere: on screen, in the printed block and in the project file.
+// The texts that identify the project's culvert site, in the one order used
+// everywhere: on screen, in the printed block and in the project file.
 enum class SiteField {
     FileNumber,
     DesignNumber,
