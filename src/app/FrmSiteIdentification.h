@@ -20,6 +20,8 @@ public:
     static FrmSiteIdentification* Instance();
     // The fields of the site window, or empty ones when the program has none.
     static SiteFields CurrentFields();
+    // The caption of `field`'s row, without a colon.
+    static QString Caption(SiteField field);
 
     void Initialize();
     void StartUp();

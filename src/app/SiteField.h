@@ -15,5 +15,10 @@ enum class SiteField {
     Designer // the last: the count below follows it
 };
 
+// A field's place in every table that holds one per field.
+constexpr std::size_t SiteFieldIndex(SiteField field) {
+    return static_cast<std::size_t>(field);
+}
+
 // How many site texts there are, for every table that holds one per field.
-inline constexpr std::size_t SiteFieldCount = static_cast<std::size_t>(SiteField::Designer) + 1;
+inline constexpr std::size_t SiteFieldCount = SiteFieldIndex(SiteField::Designer) + 1;
