@@ -17,24 +17,24 @@ namespace {
 
 using ProjectFileFormat::MaxGridRow;
 
-// A grid's records: marker, item, row, then the rest.
+// A grid's records: its section's marker, item, row, then the rest.
 struct GridItem {
-    std::string_view marker;
+    int section;
     int item;
     int lastRow;
 };
 
 constexpr std::array<GridItem, 10> GridItems = {{
-    {TWRatingCurveSection::Marker, 3, TailWaterMod::MaxRatingCurveRows},
-    {StandardDesignsSection::Marker, 4, MaxGridRow},
-    {StandardDesignsSection::Marker, 5, MaxGridRow},
-    {StandardDesignsSection::Marker, 6, MaxGridRow},
-    {StandardDesignsSection::Marker, 7, MaxGridRow},
-    {StandardDesignsSection::Marker, 11, MaxGridRow},
-    {TaperedInletSection::Marker, 4, TaperedInletSection::MaxResultRow},
-    {DropInletSection::Marker, 1, MaxGridRow},
-    {DropInletSection::Marker, 2, MaxGridRow},
-    {GeneralDesignSection::Marker, 2, MaxGridRow},
+    {TWRatingCurveSection::Number, 3, TailWaterMod::MaxRatingCurveRows},
+    {StandardDesignsSection::Number, 4, MaxGridRow},
+    {StandardDesignsSection::Number, 5, MaxGridRow},
+    {StandardDesignsSection::Number, 6, MaxGridRow},
+    {StandardDesignsSection::Number, 7, MaxGridRow},
+    {StandardDesignsSection::Number, 11, MaxGridRow},
+    {TaperedInletSection::Number, 4, TaperedInletSection::MaxResultRow},
+    {DropInletSection::Number, 1, MaxGridRow},
+    {DropInletSection::Number, 2, MaxGridRow},
+    {GeneralDesignSection::Number, 2, MaxGridRow},
 }};
 
 // One record of a grid: its row, and what stands before and after it.
@@ -53,8 +53,9 @@ GridRecord ReadGridRecord(std::string_view line) {
         return {};
     }
     for (const GridItem& grid : GridItems) {
-        const std::string lead =
-            "\"" + std::string(grid.marker) + "\"," + std::to_string(grid.item);
+        const std::string lead = "\"" +
+                                 std::string(ProjectFileFormat::Section(grid.section).marker) +
+                                 "\"," + std::to_string(grid.item);
         int row = 0;
         if (line.substr(0, itemEnd) == lead &&
             std::from_chars(line.data() + itemEnd + 1, line.data() + rowEnd, row).ec ==

@@ -106,8 +106,7 @@ void ReadsInto(ProjectFileFormat::SectionTable& sections, typename Section::Cont
         });
 }
 
-Outcome Read(std::string_view bytes) {
-    Outcome outcome;
+ProjectFileFormat::SectionTable Sections(Outcome& outcome) {
     ProjectFileFormat::SectionTable sections;
     ReadsInto<SiteIDSection>(sections, outcome.site);
     ReadsInto<VoskRunoffChartSection>(sections, outcome.runoffChart);
@@ -123,6 +122,12 @@ Outcome Read(std::string_view bytes) {
     ReadsInto<ScourHoleSection>(sections, outcome.scourHole);
     ReadsInto<PlungeBasinSection>(sections, outcome.plungeBasin);
     ReadsInto<RiprapBasinSection>(sections, outcome.riprapBasin);
+    return sections;
+}
+
+Outcome Read(std::string_view bytes) {
+    Outcome outcome;
+    const ProjectFileFormat::SectionTable sections = Sections(outcome);
     // File Open's own steps, from the file's bytes to what it would tell.
     FieldReader in(ProjectFileFormat::ReadableContent(bytes));
     try {

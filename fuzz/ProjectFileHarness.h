@@ -102,6 +102,10 @@ struct Outcome {
     Hec14RiprapContents riprapBasin = ClearedBasin<Hec14RiprapContents>();
 };
 
+// The fourteen sections, each reading into its data in `outcome` and writing
+// that data as a save writes its window; `outcome` must outlive them.
+ProjectFileFormat::SectionTable Sections(Outcome& outcome);
+
 Outcome Read(std::string_view bytes);
 
 } // namespace ProjectFileHarness

@@ -78,22 +78,18 @@ FrmSiteIdentification::FrmSiteIdentification(QMdiArea& area)
             boxes_[row]->move(boxes_[row]->x() + overflow, boxes_[row]->y());
         }
     }
-    TxtFileNumber = boxes_[0];
-    TxtDesignNumber = boxes_[1];
-    TxtCounty = boxes_[2];
-    TxtProject = boxes_[3];
-    TxtProjectNumber = boxes_[4];
-    TxtStructureLocation = boxes_[5];
-    TxtStream = boxes_[6];
-    TxtDesigner = boxes_[7];
-    LblFileNumber = labels_[0];
-    LblDesignNumber = labels_[1];
-    LblCounty = labels_[2];
-    LblProject = labels_[3];
-    LblProjectNumber = labels_[4];
-    LblStructureLocation = labels_[5];
-    LblStream = labels_[6];
-    LblDesigner = labels_[7];
+    const auto name = [this](SiteField field, QLineEdit*& box, QLabel*& label) {
+        box = boxes_[SiteFieldIndex(field)];
+        label = labels_[SiteFieldIndex(field)];
+    };
+    name(SiteField::FileNumber, TxtFileNumber, LblFileNumber);
+    name(SiteField::DesignNumber, TxtDesignNumber, LblDesignNumber);
+    name(SiteField::County, TxtCounty, LblCounty);
+    name(SiteField::Project, TxtProject, LblProject);
+    name(SiteField::ProjectNumber, TxtProjectNumber, LblProjectNumber);
+    name(SiteField::StructureLocation, TxtStructureLocation, LblStructureLocation);
+    name(SiteField::Stream, TxtStream, LblStream);
+    name(SiteField::Designer, TxtDesigner, LblDesigner);
 }
 
 FrmSiteIdentification* FrmSiteIdentification::Instance() {
@@ -102,6 +98,10 @@ FrmSiteIdentification* FrmSiteIdentification::Instance() {
 
 SiteFields FrmSiteIdentification::CurrentFields() {
     return instance ? instance->Fields() : SiteFields{};
+}
+
+QString FrmSiteIdentification::Caption(SiteField field) {
+    return QString::fromLatin1(Rows[SiteFieldIndex(field)].caption);
 }
 
 void FrmSiteIdentification::Initialize() {

@@ -9,8 +9,9 @@
 class QLabel;
 class QLineEdit;
 
-// The eight free texts that identify the culvert site. The window is their
-// only store: reports, exports and the project file read its Fields().
+// The free texts that identify the culvert site, one row for each SiteField.
+// The window is their only store: reports, exports and the project file read
+// its Fields().
 class FrmSiteIdentification : public ToolWindow {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     static FrmSiteIdentification* Instance();
     // The fields of the site window, or empty ones when the program has none.
     static SiteFields CurrentFields();
+    // The caption of `field`'s row, without a colon.
+    static QString Caption(SiteField field);
 
     void Initialize();
     void StartUp();

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// The eight texts that identify the project's culvert site, in the one order
-// used everywhere: on screen, in the printed block and in the project file.
+// The texts that identify the project's culvert site, in the one order used
+// everywhere: on screen, in the printed block and in the project file.
 enum class SiteField {
     FileNumber,
     DesignNumber,
@@ -15,5 +15,10 @@ enum class SiteField {
     Designer // the last: the count below follows it
 };
 
+// A field's place in every table that holds one per field.
+constexpr std::size_t SiteFieldIndex(SiteField field) {
+    return static_cast<std::size_t>(field);
+}
+
 // How many site texts there are, for every table that holds one per field.
-inline constexpr std::size_t SiteFieldCount = static_cast<std::size_t>(SiteField::Designer) + 1;
+inline constexpr std::size_t SiteFieldCount = SiteFieldIndex(SiteField::Designer) + 1;

@@ -14,5 +14,5 @@ struct SiteFieldText {
 using SiteFields = std::array<SiteFieldText, SiteFieldCount>;
 
 inline const SiteFieldText& Field(const SiteFields& fields, SiteField which) {
-    return fields[static_cast<size_t>(which)];
+    return fields[SiteFieldIndex(which)];
 }

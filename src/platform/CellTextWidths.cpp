@@ -146,8 +146,7 @@ int CellTextWidths::TextWidth(std::string_view line) {
     }
     auto known = textWidths_.find(line);
     if (known == textWidths_.end()) {
-        known = textWidths_.emplace(line, metrics_.horizontalAdvance(ToQString(std::string(line))))
-                    .first;
+        known = textWidths_.emplace(line, metrics_.horizontalAdvance(ToQString(line))).first;
     }
     return known->second;
 }

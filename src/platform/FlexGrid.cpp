@@ -296,7 +296,7 @@ void FlexGrid::SetTextMatrixUtf8(int row, int col, std::string_view text) {
     // A text beyond ASCII takes the way a Qt string takes, so that the cell
     // holds what it would hold had the window made a Qt string of it.
     if (!SetAsciiCellText(row, col, text)) {
-        SetCellText(row, col, ToQString(std::string(text)));
+        SetCellText(row, col, ToQString(text));
     }
 }
 

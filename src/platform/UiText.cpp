@@ -6,7 +6,7 @@
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
+QString FromUtf8(std::string_view text) {
     // Qt's own conversion drops a leading U+FEFF, taken for a byte-order mark.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -15,7 +15,7 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-QString ToQString(const std::string& text) {
+QString ToQString(std::string_view text) {
     // Nearly every text is plain ASCII, which converts byte for byte, in the
     // one pass that finds it so: a grid of a large project shows some
     // 800,000 cell texts.

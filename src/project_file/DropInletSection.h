@@ -14,7 +14,6 @@
 struct DropInletSection {
     using Contents = DropInletContents;
     static constexpr int Number = 10;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     // Input i is stored as item FirstInputItem + i.
     static constexpr int FirstInputItem = 20;

@@ -14,9 +14,9 @@
 namespace ReadError {
 constexpr long InputPastEndOfFile = 62;
 constexpr long FieldTooLong = 1062;
-// A record read whole whose item, index, row or value names nothing in its
-// window: it is skipped, and the read goes on whatever its section does with
-// other faults.
+// A record read whole whose item, index, row or value has no place in its
+// section's data: it is skipped, and the read goes on whatever its section
+// does with other faults.
 constexpr long RecordSkipped = 1063;
 // Every field was read and none of the file's lines holds the end record.
 constexpr long NoEndRecord = 1064;

@@ -22,7 +22,6 @@
 struct GeneralDesignSection {
     using Contents = GenDesignContents;
     static constexpr int Number = 11;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         r.Custom(

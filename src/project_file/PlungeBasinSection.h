@@ -13,7 +13,6 @@
 struct PlungeBasinSection {
     using Contents = PlungeBasinContents;
     static constexpr int Number = 13;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         DescribeCulvertBasin(r, c, [] {});

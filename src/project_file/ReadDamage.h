@@ -18,8 +18,8 @@ enum class Kind {
     FieldTooLong,
     MissingItemNumber,
     MissingGroupNumber,
-    // A record read whole whose item, index, row or value names nothing in
-    // its window.
+    // A record read whole whose item, index, row or value has no place in
+    // its section's data.
     UnknownItem,
     UnknownGroupOrIndex,
     OutsideGrid,

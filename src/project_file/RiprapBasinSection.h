@@ -15,7 +15,6 @@
 struct RiprapBasinSection {
     using Contents = Hec14RiprapContents;
     static constexpr int Number = 14;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using SectionLayout::Grid;

@@ -12,7 +12,6 @@
 struct ScourHoleSection {
     using Contents = ScourHoleContents;
     static constexpr int Number = 12;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         for (int i = 0; i < ScourHoleContents::NumDesigns; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project_file/FieldReader.h"
+#include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 #include "project_file/SkippedRecord.h"
 #include "project_file/Tools.h"
@@ -488,15 +489,16 @@ private:
     int integers_[MaxIntegers] = {};
 };
 
-// A section: its marker, its data and the one description of its records, as
+// A section: its number, which names its place in the file and its marker in
+// the table of sections, its data and the one description of its records, as
 //
 //     struct ScourHoleSection {
 //         using Contents = ScourHoleContents;
-//         static constexpr std::string_view Marker = ...;
+//         static constexpr int Number = 12;
 //         template <class Records, class C> static void Describe(Records& r, C& c);
 //     };
 template <class Section> void Write(RecordWriter& out, const typename Section::Contents& contents) {
-    Writer writer(out, Section::Marker);
+    Writer writer(out, ProjectFileFormat::Section(Section::Number).marker);
     Section::Describe(writer, contents);
 }
 

@@ -16,7 +16,6 @@
 struct StandardDesignsSection {
     using Contents = StandardDesignsContents;
     static constexpr int Number = 8;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
     // The item of each grid's cells, by grid number - 1.
     static constexpr std::array<int, StandardDesignTables::NumGrids> GridItems = {4, 5, 6, 7, 11};
 

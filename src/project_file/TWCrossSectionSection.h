@@ -12,7 +12,6 @@
 struct TWCrossSectionSection {
     using Contents = CrossSectionContents;
     static constexpr int Number = 5;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         r.Rows(1, c.points, SectionLayout::Grid{});

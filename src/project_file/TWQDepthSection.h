@@ -13,7 +13,6 @@
 struct TWQDepthSection {
     using Contents = QDepthContents;
     static constexpr int Number = 7;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using SectionLayout::Grid;

@@ -14,7 +14,6 @@
 struct TWRatingCurveSection {
     using Contents = RatingCurveContents;
     static constexpr int Number = 6;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     static_assert(TailWaterMod::MaxRatingCurveRows <= ProjectFileFormat::MaxGridRow);
     static constexpr SectionLayout::Grid Table{.firstRow = 1,

@@ -11,7 +11,6 @@
 struct TaperedInletSection {
     using Contents = TaperedInletContents;
     static constexpr int Number = 9;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     // The highest results row the file may hold: the grid keeps one empty row
     // below the highest row read, and must hold that row too.

@@ -13,7 +13,6 @@
 struct USGSMavo1987Section {
     using Contents = Mavo1987Contents;
     static constexpr int Number = 4;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
     static constexpr bool OneLayout = true;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {

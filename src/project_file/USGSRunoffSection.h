@@ -10,7 +10,6 @@
 struct USGSRunoffSection {
     using Contents = USGSRegressionContents;
     static constexpr int Number = 3;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using namespace SectionLayout;

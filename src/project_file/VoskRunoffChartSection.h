@@ -12,7 +12,6 @@
 struct VoskRunoffChartSection {
     using Contents = RunoffChartContents;
     static constexpr int Number = 2;
-    static constexpr std::string_view Marker = ProjectFileFormat::Section(Number).marker;
 
     template <class Records, class C> static void Describe(Records& r, C& c) {
         using namespace SectionLayout;

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "app/FrmSiteIdentification.h"
 #include "app/SiteFields.h"
 #include "platform/TwipsPrinter.h"
 
 #include <array>
 
 // Site fields with the site window's captions and the given texts, in the
-// window's row order: File Number, Design Number, County, Project, Project
-// Number, Structure Location (Station), Stream, Designer.
-inline SiteFields SampleSiteFields(const std::array<QString, 8>& texts) {
-    const char* captions[] = {"File Number", "Design Number",  "County",
-                              "Project",     "Project Number", "Structure Location (Station)",
-                              "Stream",      "Designer"};
+// window's row order (SiteField's); texts not given are empty.
+inline SiteFields SampleSiteFields(const std::array<QString, SiteFieldCount>& texts) {
     SiteFields fields;
     for (size_t i = 0; i < fields.size(); ++i) {
-        fields[i] = {captions[i], texts[i]};
+        fields[i] = {FrmSiteIdentification::Caption(static_cast<SiteField>(i)), texts[i]};
     }
     return fields;
 }

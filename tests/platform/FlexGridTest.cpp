@@ -112,6 +112,53 @@ TEST_F(FlexGridTest, TextFromOtherProgramsPastesAsItLooks) {
     EXPECT_EQ(grid.TextMatrix(3, 0), "3,0");
 }
 
+// A cell keeps every character it is given, pasted, set or added with its
+// row: "Wisła River" stays itself, not "WisBa River", and the minus sign of
+// "−1234.56" no control character. Each text holds a character beyond ASCII
+// whose 16-bit unit has bit 7 clear: in its first eight characters, in its
+// second eight, or in a text shorter than eight.
+TEST_F(FlexGridTest, TextsBeyondAsciiComeBackAsTheyWentIn) {
+    const QStringList texts = {"Wisła River", "−1234.56", "Culvert 2: Wisła", "Łęg"};
+    const QString row = texts.join(u'\t');
+    struct Way {
+        const char* what;
+        std::function<void()> enter;
+    };
+    for (const Way& way : std::vector<Way>{
+             {"pasted",
+              [&] {
+                  grid.SetSelection(1, 0, 1, 0);
+                  EXPECT_FALSE(grid.SetClip(row).has_value());
+              }},
+             {"set cell by cell",
+              [&] {
+                  for (int c = 0; c < texts.size(); ++c) {
+                      grid.SetTextMatrix(1, c, texts[c]);
+                  }
+              }},
+             {"added as a row",
+              [&] {
+                  grid.RemoveItem(1);
+                  grid.AddItem(row, 1);
+              }},
+         }) {
+        SCOPED_TRACE(way.what);
+        for (int c = 0; c < texts.size(); ++c) {
+            grid.SetTextMatrix(1, c, "");
+        }
+        way.enter();
+        // Compared in UTF-8, which carries every character and shows it.
+        for (int c = 0; c < texts.size(); ++c) {
+            const std::string text = texts[c].toStdString();
+            EXPECT_EQ(grid.TextMatrix(1, c).toStdString(), text);
+            EXPECT_EQ(grid.TextMatrixUtf8(1, c), text);
+            EXPECT_EQ(grid.model()->index(1, c).data().toString().toStdString(), text);
+        }
+        grid.SetSelection(1, 0, 1, 3);
+        EXPECT_EQ(grid.Clip().toStdString(), row.toStdString());
+    }
+}
+
 TEST_F(FlexGridTest, SelectionIsNormalisedWhicheverWayItWasMade) {
     grid.SetSelection(4, 3, 2, 1);
     FlexGrid::CellRange range = grid.Selection();
