@@ -321,4 +321,13 @@ TEST_F(MaximizedChannelWindow, ACompoundChannelPlotsAndPrintsWhereverItsBanksSta
         Channel().GrdXSection->SetTextMatrix(sweep.row, 1, points[sweep.row - 1][0]);
         sweep.station->setText(points[sweep.row - 1][0]);
     }
+    // The channel as typed, its right bank at 72.74 ft, meets the same in a
+    // main window 1332 or 1336 wide.
+    for (int width : {1332, 1336}) {
+        main->resize(width, 768);
+        QApplication::processEvents();
+        Channel().CmdPlotXSection->click();
+        ASSERT_EQ(Channel().PlottedSection().Plotted, 1) << width;
+        EXPECT_NEAR(BankLabelRoom("ROB", +1), halfZero, 0.01) << width;
+    }
 }
