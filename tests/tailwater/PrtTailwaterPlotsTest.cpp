@@ -259,13 +259,7 @@ TEST_F(PrintedCrossSection, SubsectionsAndBanksAboveTheFrame) {
 // 8177.2, within half a "0" (50) below 8192 twips: its label stands 50 right
 // of the mark, where single precision once kept moving it for ever.
 TEST_F(PrintedCrossSection, ABankLabelBesideAMarkJustBelow8192Twips) {
-    section = MakeSection({{0, 108.9, 0.04},
-                           {20, 104, 0},
-                           {40, 100.3, 0.035},
-                           {56, 101, 0.05},
-                           {80, 105, 0},
-                           {100, 108.2, 0}},
-                          1, 3);
+    section = MakeSection({{0, 108.9, 0.04}, {20, 104, 0}, {56, 101, 0.05}, {100, 108.2, 0}}, 1, 2);
     Print();
     ExpectAt(Text("ROB"), 8177.2 + 50, 2434 - 50 - 230);
 }
