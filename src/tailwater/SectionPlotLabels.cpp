@@ -18,16 +18,26 @@ bool Touch(const Span& a, const Span& b, float clearance) {
 // Where a label `width` wide at `left` stands clear of every vertical line at
 // `lines`, by `clearance` at least: where it is when no line comes that near,
 // else moved away from each such line in `direction` (-1 left, +1 right).
+//
+// In single precision a label just moved beside a line can still touch it by
+// a rounding step ((line + clearance) - clearance below line) and be moved to
+// the same place again and again. A pass that moves the label leaves it where
+// one of the lines puts it, and what a pass does depends only on where it
+// starts; so when the pass after as many passes as there are lines still moves
+// it, two passes have started at the same place, and the passes would go round
+// for ever. The label stays where that pass leaves it, beside a line.
 float ClearOfLines(float left, float width, float clearance, const std::vector<float>& lines,
                    int direction) {
-    bool moved = true;
-    while (moved) {
-        moved = false;
+    for (size_t pass = 0; pass <= lines.size(); ++pass) {
+        bool moved = false;
         for (float line : lines) {
             if (line > left - clearance && line < left + width + clearance) {
                 left = direction < 0 ? line - clearance - width : line + clearance;
                 moved = true;
             }
+        }
+        if (!moved) {
+            break;
         }
     }
     return left;

@@ -255,6 +255,15 @@ TEST_F(PrintedCrossSection, SubsectionsAndBanksAboveTheFrame) {
     EXPECT_NEAR(lob[0].y1, 6926.222 - 100, 0.05);
 }
 
+// The right bank where n changes at 56 ft, its mark at 1250 + 56 x 123.7 =
+// 8177.2, within half a "0" (50) below 8192 twips: its label stands 50 right
+// of the mark, where single precision once kept moving it for ever.
+TEST_F(PrintedCrossSection, ABankLabelBesideAMarkJustBelow8192Twips) {
+    section = MakeSection({{0, 108.9, 0.04}, {20, 104, 0}, {56, 101, 0.05}, {100, 108.2, 0}}, 1, 2);
+    Print();
+    ExpectAt(Text("ROB"), 8177.2 + 50, 2434 - 50 - 230);
+}
+
 TEST_F(PrintedCrossSection, ScalesGridAndMinorTicks) {
     Print();
     // Station labels half a line below the bottom; its title 1.5 lines below them.

@@ -57,4 +57,45 @@ TEST_F(SectionLabelRows, LabelsCloserThanHalfACharacterTakeSeparateRows) {
     }
 }
 
+// A bank label on a mark line stands beside it, half a "0" clear, past any
+// other line it would then touch. In single precision the label put beside its
+// line can still touch it by a rounding step: it was moved to the same place
+// for ever, and the program hung.
+TEST_F(SectionLabelRows, ABankLabelEndsBesideItsLineWhereverTheLineFalls) {
+    struct Case {
+        const char* what;
+        float fontPoints; // 8: "0" 80, half of it 40, "ROB" 240
+        SectionPlotLabels::Bank bank;
+        std::vector<float> marks;
+        float left;
+    };
+    // 2^-11 is the spacing of single precision just below 8192 twips, 2^-10
+    // just above it.
+    constexpr float justPast8152 = 8152 + 0x1p-11f;
+    const Case cases[] = {
+        // Beside 1000 (1040 to 1280), it would touch 1300: past that too.
+        {"a label moved past a second line", 8, {"ROB", 1000, +1}, {1000, 1300}, 1340},
+        {"the second line met first", 8, {"ROB", 1000, +1}, {1300, 1000}, 1340},
+        // 8152 + 2^-11 + 40 lies halfway between 8192 and the next value up,
+        // and rounds to the even one, 8192; 8192 - 40 is just left of the line.
+        {"a right bank line 2^-11 past 8152", 8, {"ROB", justPast8152, +1}, {justPast8152}, 8192},
+        // A font whose "0" is 99.6 wide, as Times New Roman 10 is on paper:
+        // the label's left edge, 1372.6002 - 49.8 - 298.8 = 1024.0002, rounds
+        // up, and 298.8 + 49.8 right of it rounds past the line.
+        {"a left bank whose label rounds back onto its line",
+         9.96f,
+         {"LOB", 0x1.57266ap+10f, -1},
+         {0x1.57266ap+10f},
+         1024.0002f},
+    };
+    for (const Case& c : cases) {
+        surface.SetFont({"MS Sans Serif", c.fontPoints, false});
+        const std::vector<Placed> placed =
+            SectionPlotLabels::BankLabels(surface, {c.bank}, c.marks);
+        ASSERT_EQ(placed.size(), 1u) << c.what;
+        EXPECT_NEAR(placed[0].left, c.left, 0.001) << c.what;
+        EXPECT_EQ(placed[0].row, 0) << c.what;
+    }
+}
+
 } // namespace

@@ -1,14 +1,19 @@
+#include "../app/PrintingTestHelpers.h"
 #include "FileSizeLimited.h"
 #include "TailwaterProgramFixture.h"
 #include "app/FrmSiteIdentification.h"
+#include "main/StartUpSequence.h"
 #include "platform/Dialogs.h"
+#include "platform/PlotCanvas.h"
 #include "platform/Printers.h"
 #include "platform/WaitCursor.h"
 #include "tailwater/FrmTailWaterRatingCurve.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -71,6 +76,50 @@ protected:
     Printers::System none; // the PDF file is current
     QTemporaryDir scratch;
     QString dir;
+};
+
+// The program as an engineer runs it: in its own font, with the channel
+// window maximized in a main window of 1366 x 768.
+class MaximizedChannelWindow : public TailwaterPrintExport {
+protected:
+    void SetUp() override {
+        StartUpMod::UseProgramFont();
+        TailwaterPrintExport::SetUp();
+        // Sized once the main window stands on the screen, which places it anew.
+        QApplication::processEvents();
+        main->resize(1366, 768);
+        main->mnuTailwaterCrossSection->trigger();
+        Channel().Frame()->showMaximized();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        TailwaterPrintExport::TearDown();
+        QApplication::setFont(testFont);
+    }
+
+    FrmTailWaterCrossSection& Channel() { return *windows->tailwaterCrossSection; }
+
+    // The bank label's room from its mark line on the window's plot: half a
+    // "0" on the side away from the channel.
+    float BankLabelRoom(const QString& bank, int outward) {
+        const PrintedPage& plot = Channel().PicXSecPlot->DisplayList();
+        const PrintedText* label = FindText(plot, bank);
+        std::vector<float> bankLines; // the left bank's, then the right's
+        for (const PrintedLine& line : plot.lines) {
+            if (line.color == QColor(Qt::blue)) {
+                bankLines.push_back(line.x1);
+            }
+        }
+        if (!label || bankLines.size() != 2) {
+            ADD_FAILURE() << "no " << bank.toStdString() << " with its line";
+            return 0;
+        }
+        return outward > 0
+                   ? label->x - bankLines[1]
+                   : bankLines[0] - label->x - Channel().PicXSecPlot->Surface().TextWidth(bank);
+    }
+
+    QFont testFont = QApplication::font();
 };
 
 } // namespace
@@ -223,5 +272,62 @@ TEST_F(TailwaterPrintExport, ACancelledOrFailedExportWritesNothing) {
               std::vector<QString>({notExported(Path("table.txt"), "File too large")}));
     if (dir == scratch.path()) {
         EXPECT_TRUE(Files().isEmpty());
+    }
+}
+
+// A compound channel with each over-bank station where n changes. With the
+// right bank between 70.00 and 70.60 ft its mark falls just below 8192 twips
+// in this window, and with the left bank between 5.60 and 5.70 ft its label
+// falls where the page's text widths, which are not whole twips, round: at
+// some of these stations single precision moved the bank label beside its
+// line to the same place for ever, the plot never came and the program took
+// no more input.
+TEST_F(MaximizedChannelWindow, ACompoundChannelPlotsAndPrintsWhereverItsBanksStand) {
+    const char* points[6][3] = {{"0.0", "842.77", "0.082"},   {"41.5", "839.86", "0.043"},
+                                {"50.0", "835.96", "0.043"},  {"65.0", "835.96", "0.043"},
+                                {"72.74", "839.86", "0.082"}, {"122.6", "842.77", "0.082"}};
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            Channel().GrdXSection->SetTextMatrix(r + 1, c + 1, points[r][c]);
+        }
+    }
+    Channel().TxtChannelSlope->setText("0.0109");
+    Channel().TxtLeftOBStation->setText("41.5");
+    Channel().TxtRightOBStation->setText("72.74");
+    const float halfZero = Channel().PicXSecPlot->Surface().TextWidth("0") / 2;
+    struct Sweep {
+        const char* bank;
+        int outward;
+        int row;
+        QLineEdit* station;
+        int fromHundredths;
+        int toHundredths;
+    };
+    const Sweep sweeps[] = {{"ROB", +1, 5, Channel().TxtRightOBStation, 7000, 7060},
+                            {"LOB", -1, 2, Channel().TxtLeftOBStation, 560, 570}};
+    for (const Sweep& sweep : sweeps) {
+        for (int k = sweep.fromHundredths; k <= sweep.toHundredths; ++k) {
+            const QString station = QString::number(k / 100.0, 'f', 2);
+            Channel().GrdXSection->SetTextMatrix(sweep.row, 1, station);
+            sweep.station->setText(station);
+            Channel().CmdPlotXSection->click();
+            ASSERT_EQ(Channel().PlottedSection().Plotted, 1)
+                << sweep.bank << " " << station.toStdString();
+            EXPECT_NEAR(BankLabelRoom(sweep.bank, sweep.outward), halfZero, 0.01)
+                << sweep.bank << " " << station.toStdString();
+            EXPECT_EQ(PrintToPdf(Channel().CmdPrtCrossSectionPlot, "plot.pdf"), 1)
+                << sweep.bank << " " << station.toStdString();
+        }
+        Channel().GrdXSection->SetTextMatrix(sweep.row, 1, points[sweep.row - 1][0]);
+        sweep.station->setText(points[sweep.row - 1][0]);
+    }
+    // The channel as typed, its right bank at 72.74 ft, meets the same in a
+    // main window 1332 or 1336 wide.
+    for (int width : {1332, 1336}) {
+        main->resize(width, 768);
+        QApplication::processEvents();
+        Channel().CmdPlotXSection->click();
+        ASSERT_EQ(Channel().PlottedSection().Plotted, 1) << width;
+        EXPECT_NEAR(BankLabelRoom("ROB", +1), halfZero, 0.01) << width;
     }
 }
