@@ -45,6 +45,9 @@ void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
 }
 
 const FileField& FieldReader::NextField() {
+    if (place_ == 0 && (gathering_ || recordFields_)) {
+        PassBlankLines();
+    }
     if (AtEnd()) {
         ThrowPastEnd();
     }
@@ -99,9 +102,7 @@ const FileField& FieldReader::NextField() {
         ++place_;
     } else {
         if (pos < content.size()) {
-            const bool crLf =
-                content[pos] == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n';
-            pos += crLf ? 2 : 1;
+            pos = FieldSyntax::PastLineEnd(content, pos);
             ++line_;
         }
         place_ = 0;
@@ -124,8 +125,40 @@ const FileField& FieldReader::NextField() {
     return field;
 }
 
+void FieldReader::PassBlankLines() {
+    const std::string_view content = content_;
+    size_t pos = pos_;
+    while (true) {
+        while (pos < content.size() && (IsBlank(content[pos]) || content[pos] == ',')) {
+            ++pos;
+        }
+        if (pos < content.size() && content[pos] != '\r' && content[pos] != '\n') {
+            return; // the line holds a field: it begins there
+        }
+        if (pos == content.size()) {
+            pos_ = pos; // nothing but blanks and commas is left
+            return;
+        }
+        pos = FieldSyntax::PastLineEnd(content, pos);
+        pos_ = pos;
+        ++line_;
+        firstLine_ = line_;
+    }
+}
+
+FieldReader FieldReader::OfRecordFields(std::string_view fields) {
+    FieldReader in(fields);
+    // They begin after the marker on its line, or on a line that holds the first.
+    in.place_ = 1;
+    in.recordFields_ = true;
+    return in;
+}
+
 void FieldReader::StartRecord() {
     gathering_ = true;
+    if (place_ == 0) {
+        PassBlankLines();
+    }
     static_cast<RecordFacts&>(record_) = RecordFacts{};
     record_.takenRecords.clear();
     record_.begin = pos_;

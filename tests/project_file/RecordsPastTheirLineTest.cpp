@@ -6,10 +6,14 @@
 // whose read failed, or that took the end record as a value, is told by the
 // lines it took, and so is a text whose characters after its closing quote
 // were dropped.
+#include "GoldenFiles.h"
 #include "ReadCase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,59 @@ const std::string Riprap = "\"HEC14RIPRAP857982\"";
 
 const std::string RunsOn = "A record that reads on past its line end and takes ";
 const std::string Taken = "A record whose fields the record on line 4 read as its own ";
+
+// What a save writes of the data a read gave.
+std::string Saved(const ProjectFileHarness::Outcome& o) {
+    return ProjectFileFrame::ProjectOf<
+        SiteIDSection, VoskRunoffChartSection, USGSRunoffSection, USGSMavo1987Section,
+        TWCrossSectionSection, TWRatingCurveSection, TWQDepthSection, StandardDesignsSection,
+        TaperedInletSection, DropInletSection, GeneralDesignSection, ScourHoleSection,
+        PlungeBasinSection, RiprapBasinSection>(
+        o.site, o.runoffChart, o.usgsRegression, o.mavo1987, o.crossSection, o.ratingCurve,
+        o.qDepth, o.standardDesigns, o.taperedInlet, o.dropInlet, o.generalDesign, o.scourHole,
+        o.plungeBasin, o.riprapBasin);
+}
+
+// The first line of `saved` that `expected` does not hold there, beside the
+// one it holds; empty where they are the same.
+std::string FirstDifference(const std::string& saved, const std::string& expected) {
+    const auto [got, wanted] =
+        std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end());
+    if (got == saved.end() && wanted == expected.end()) {
+        return "";
+    }
+    const auto line = [](const std::string& text, std::string::const_iterator at) {
+        const size_t from = text.rfind('\n', static_cast<size_t>(at - text.begin()));
+        const size_t begin = from == std::string::npos ? 0 : from + 1;
+        return text.substr(begin, text.find('\r', begin) - begin);
+    };
+    return line(saved, got) + " where a save writes " + line(expected, wanted);
+}
+
+// `line` without its last field and the comma before it; none for a line of
+// one field.
+std::optional<std::string> WithoutLastField(const std::string& line) {
+    bool quoted = false;
+    size_t lastComma = std::string::npos;
+    for (size_t i = 0; i < line.size(); ++i) {
+        quoted = line[i] == '"' ? !quoted : quoted;
+        lastComma = line[i] == ',' && !quoted ? i : lastComma;
+    }
+    if (lastComma == std::string::npos) {
+        return std::nullopt;
+    }
+    return line.substr(0, lastComma);
+}
+
+// `content` with every CR LF made `lineEnd`.
+std::string WithLineEnds(const std::string& content, const std::string& lineEnd) {
+    std::string changed;
+    for (size_t pos = 0, end; pos < content.size(); pos = end + 2) {
+        end = content.find("\r\n", pos);
+        changed += content.substr(pos, end - pos) + lineEnd;
+    }
+    return changed;
+}
 
 } // namespace
 
@@ -50,11 +107,18 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               ""},
              {"a record over several lines",
               Riprap + ",13\r\n\"491\"\r\n\"4.71\"\r\n\"0.7\"\r\n" + End, Result::Complete, ""},
-             {"a record that takes an empty line as its empty text", Site + ",3\r\n\r\n" + End,
+             {"a marker alone on its line, an empty line after it",
+              Site + "\r\n\r\n3,\"Orlen\"\r\n" + End, Result::Complete, ""},
+             {"a record over several lines, a line of blanks and one of commas among them",
+              Riprap + ",13\r\n\"491\"\r\n  \r\n\"4.71\"\r\n,,\r\n\"0.7\"\r\n" + End,
               Result::Complete, ""},
              // The file is whole: it has its end record, which the record took.
              {"a record that takes the end record", Site + ",3\r\n" + End, Result::Complete,
               RunsOn + "line 5, the end record, with it (line 4, section SITEIDINFO7438579, item "
+                       "3)"},
+             {"a record that takes the end record after an empty line", Site + ",3\r\n\r\n" + End,
+              Result::Complete,
+              RunsOn + "line 6, the end record, with it (line 4, section SITEIDINFO7438579, item "
                        "3)"},
              {"a channel point cut before its n that takes the end record",
               Channel + ",1,3,\"10\",\"100\"\r\n" + End, Result::Complete,
@@ -112,6 +176,71 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               "SITEIDINFO7438579, item 4)"},
          }) {
         ExpectRead(c);
+    }
+}
+
+// A line that holds no field holds no value: a record short of a field
+// before it takes the next line that holds one, and is told as it is without
+// that line.
+TEST(RecordsPastTheirLine, ARecordShortOfAFieldTakesNoValueFromALineThatHoldsNone) {
+    const std::string route = Site + ",4,\"Route 614\"";
+    const std::string named =
+        "A record whose fields the record on line 4 read as its own (line 6, section "
+        "SITEIDINFO7438579, item 4)";
+    for (const ReadCase& c : std::vector<ReadCase>{
+             {"every line end doubled, CR LF CR LF", Site + ",3\r\n\r\n" + route + "\r\n\r\n" + End,
+              Result::Complete, named},
+             {"every line end a CR before CR LF", Site + ",3\r\r\n" + route + "\r\r\n" + End,
+              Result::Complete, named},
+             {"one empty line", Site + ",3\r\n\r\n" + route + "\r\n" + End, Result::Complete,
+              named},
+             {"a line of blanks", Site + ",3\r\n \t \r\n" + route + "\r\n" + End, Result::Complete,
+              named},
+             {"a line of commas alone", Site + ",3\r\n,,,\r\n" + route + "\r\n" + End,
+              Result::Complete, named},
+             {"a line of commas and blanks, an LF alone ending it",
+              Site + ",3\r\n , ,\n" + route + "\r\n" + End, Result::Complete, named},
+         }) {
+        ExpectRead(c);
+    }
+}
+
+// Over the records of every window, each short of its last field: the lines
+// that hold no field after it, or between every two lines, change nothing of
+// what the read takes, what a save writes of it, how many records the
+// message names and whether the read ends there.
+TEST(RecordsPastTheirLine, AShortRecordOfAnyWindowReadsAsItDoesWithoutTheLinesThatHoldNone) {
+    const std::string endRecord = ProjectFileFrame::End;
+    for (const auto& entry : std::filesystem::directory_iterator(TW_GOLDEN_DIR)) {
+        const std::string golden = ReadGolden(entry.path().filename().string());
+        const size_t records = golden.find("\r\n", golden.find("\"VERSION\"")) + 2;
+        const size_t end = golden.rfind(endRecord);
+        for (size_t line = records, next; line < end; line = next) {
+            next = golden.find("\r\n", line) + 2;
+            const std::optional<std::string> cut =
+                WithoutLastField(golden.substr(line, next - 2 - line));
+            if (!cut) {
+                continue;
+            }
+            SCOPED_TRACE(entry.path().filename().string() + ": " + *cut);
+            const std::string before = golden.substr(0, line) + *cut + "\r\n";
+            const std::string after = golden.substr(next);
+            const ProjectFileHarness::Outcome expected = ProjectFileHarness::Read(before + after);
+            // Told, or the read ended at it.
+            EXPECT_TRUE(expected.skipped.Count() > 0 || expected.result == Result::Failed);
+            for (const std::string& content : {
+                     before + "\r\n" + after,
+                     before + " \t \r\n" + after,
+                     before + ",,,\r\n" + after,
+                     WithLineEnds(before + after, "\r\n\r\n"),
+                     WithLineEnds(before + after, "\r\r\n"),
+                 }) {
+                const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(content);
+                EXPECT_EQ(outcome.result, expected.result);
+                EXPECT_EQ(outcome.skipped.Count(), expected.skipped.Count());
+                EXPECT_EQ(FirstDifference(Saved(outcome), Saved(expected)), "");
+            }
+        }
     }
 }
 
