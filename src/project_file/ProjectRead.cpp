@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ProjectFileFormat {
 namespace {
@@ -177,6 +178,11 @@ private:
         }
         const int glued = GluedMarker(field);
         PassOwnField(glued != 0 ? WithoutGluedMarker(field) : field);
+        if (field.RanOn()) {
+            for (const FileField& marker : RecordsRanOver(field)) {
+                TellTakenRecord(ReadDamage::RanOver(field.line), marker);
+            }
+        }
         if (glued != 0 && sections_.Find(glued)) {
             ReadRecords(glued, GluedMarkerField(field));
         }
@@ -445,16 +451,46 @@ private:
     }
 
     // Each record whose line the record read as `read`, whose marker stands
-    // on `line`, took: its fields were read as that record's, and are lost.
+    // on `line`, took, as fields or inside a text that ran on over it: its
+    // fields were read as that record's, and are lost.
     void TellTakenRecords(const RecordRead& read, int line) {
-        for (const FileField& taken : read.takenRecords) {
-            Tell([&] {
-                return RecordNames::Named(
-                    ReadDamage::Taken(line), taken.line,
-                    Section(SectionNumberIgnoringCase(Tools::TrimBlanks(taken.value))),
-                    taken.endsLine ? "" : content_.substr(taken.next));
-            });
+        if (read.takenRecords.empty() && !read.ranOn.RanOn()) {
+            return;
         }
+        std::vector<FileField> taken = read.takenRecords;
+        if (read.ranOn.RanOn()) {
+            const std::vector<FileField> ranOver = RecordsRanOver(read.ranOn);
+            taken.insert(taken.end(), ranOver.begin(), ranOver.end());
+            std::stable_sort(
+                taken.begin(), taken.end(),
+                [](const FileField& a, const FileField& b) { return a.line < b.line; });
+        }
+        const std::string taker = ReadDamage::Taken(line);
+        for (const FileField& marker : taken) {
+            TellTakenRecord(taker, marker);
+        }
+    }
+
+    // The marker that begins each line, in any letter case, that `text`, its
+    // closing quote missing, ran on over.
+    std::vector<FileField> RecordsRanOver(const FileField& text) const {
+        std::vector<FileField> markers =
+            FirstFieldsOfLinesAfter(content_, text.begin, text.line, text.next);
+        std::erase_if(markers, [](const FileField& first) {
+            return SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) == 0;
+        });
+        return markers;
+    }
+
+    // The record whose line begins with `marker`, in any letter case, told
+    // as `taker` says of its fields.
+    void TellTakenRecord(const std::string& taker, const FileField& marker) {
+        Tell([&] {
+            return RecordNames::Named(
+                taker, marker.line,
+                Section(SectionNumberIgnoringCase(Tools::TrimBlanks(marker.value))),
+                marker.endsLine ? "" : content_.substr(marker.next));
+        });
     }
 
     // What a fault of the record read as `read` says: its item (or group)

@@ -151,12 +151,6 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               Result::Complete,
               "Characters after a text's closing quote, which the read drops (line 4, section "
               "SITEIDINFO7438579, item 4)"},
-             // A text cut before its closing quote closes at the next quote:
-             // the next record's opening one, whose first field is then dropped.
-             {"a text cut before its closing quote",
-              Site + ",4,\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End, Result::Complete,
-              "Characters after a text's closing quote, which the read drops; the text runs on "
-              "to line 5 (line 4, section SITEIDINFO7438579, item 4)"},
              {"a text cut before its closing quote that runs on to the end record",
               Site + ",4,\"Orl\r\n" + End, Result::Complete,
               "Characters after a text's closing quote, which the read drops; the text runs on "
@@ -244,8 +238,9 @@ TEST(RecordsPastTheirLine, AShortRecordOfAnyWindowReadsAsItDoesWithoutTheLinesTh
     }
 }
 
-// What one record's text ran on over is that record's alone: the next
-// record is told for its own fault, and for no lines it did not take.
+// What one record's text ran on over is that record's alone: the record on
+// the line it took is told by its own line, and the record after it for its
+// own fault, and for no lines it did not take.
 TEST(RecordsPastTheirLine, ATextThatRanOnIsToldWithItsRecordAlone) {
     const ProjectFileHarness::Outcome outcome =
         ProjectFileHarness::Read(Header + Site + ",4,\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" +
@@ -255,7 +250,50 @@ TEST(RecordsPastTheirLine, ATextThatRanOnIsToldWithItsRecordAlone) {
               (std::vector<std::string>{
                   "Characters after a text's closing quote, which the read drops; the text runs "
                   "on to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+                  Taken + "(line 5, section SITEIDINFO7438579, item 5)",
                   "Type mismatch (line 6, section SITEIDINFO7438579, item x)"}));
+}
+
+// A text cut before its closing quote closes at the next quote, and takes
+// every line up to it: each record that stood on one lost its fields, and is
+// told by its own line, once, after the record or field whose text took it.
+TEST(RecordsPastTheirLine, EachRecordATextRanOnOverIsToldByItsOwnLine) {
+    struct Case {
+        const char* what;
+        std::string records; // from line 4 on
+        std::vector<std::string> named;
+    };
+    const std::string ranOver =
+        "A record whose line the text on line 4 ran on over, its closing quote missing ";
+    for (const Case& c : std::vector<Case>{
+             {"a record's text, to the next record's opening quote",
+              Site + ",4,\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579, item 5)"}},
+             {"a record's text, over a record without quotes to the next record's",
+              Site + ",4,\"Orl\r\n" + Site.substr(1, Site.size() - 2) + ",5,Route 614\r\n" + Site +
+                  ",6,\"Mill Creek\"\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "over lines 5 to 6 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579, item 5)",
+               Taken + "(line 6, section SITEIDINFO7438579, item 6)"}},
+             {"a text that begins no record",
+              "\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
+              {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
+               "(line 4)",
+               ranOver + "(line 5, section SITEIDINFO7438579, item 5)"}},
+             {"a header line written again",
+              "\"ENGLISHUNITS\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
+              {"A repeated header line: \"ENGLISHUNITS<CR><LF>\"; the text runs on to line 5 "
+               "(line 4)",
+               ranOver + "(line 5, section SITEIDINFO7438579, item 5)"}},
+         }) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(Header + c.records);
+        ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+        EXPECT_EQ(outcome.skipped.Named(), c.named);
+    }
 }
 
 TEST(RecordsPastTheirLine, WhatTheyTookIsReadAsTheStreamGivesIt) {
