@@ -120,6 +120,17 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               Result::Complete,
               RunsOn + "line 6, the end record, with it (line 4, section SITEIDINFO7438579, item "
                        "3)"},
+             // A header line written again holds what a save writes once:
+             // taken as a value, it is lost as the header line it was.
+             {"a record that takes a units line", Site + ",1\r\n\"ENGLISHUNITS\"\r\n" + End,
+              Result::Complete,
+              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579, item 1)"},
+             {"a record that takes a version line, its number after it",
+              Site + ",1\r\n\"VERSION\",\"2.00\"\r\n" + End, Result::Complete,
+              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579, item 1)"},
+             {"a record that takes a signature line",
+              Site + ",1\r\n\"TARNWELLSOFTWAREVSHACHS\"\r\n" + End, Result::Complete,
+              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579, item 1)"},
              {"a channel point cut before its n that takes the end record",
               Channel + ",1,3,\"10\",\"100\"\r\n" + End, Result::Complete,
               RunsOn + "line 5, the end record, with it (line 4, section "
