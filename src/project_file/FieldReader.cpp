@@ -45,9 +45,6 @@ void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
 }
 
 const FileField& FieldReader::NextField() {
-    if (place_ == 0 && (gathering_ || recordFields_)) {
-        PassBlankLines();
-    }
     if (AtEnd()) {
         ThrowPastEnd();
     }
@@ -100,6 +97,8 @@ const FileField& FieldReader::NextField() {
     if (!field.endsLine) {
         ++pos;
         ++place_;
+        pos_ = pos;
+        field.next = pos;
     } else {
         if (pos < content.size()) {
             pos = FieldSyntax::PastLineEnd(content, pos);
@@ -107,9 +106,12 @@ const FileField& FieldReader::NextField() {
         }
         place_ = 0;
         firstLine_ = line_;
+        pos_ = pos;
+        field.next = pos;
+        if (gathering_ || recordFields_) {
+            PassBlankLines();
+        }
     }
-    pos_ = pos;
-    field.next = pos;
     if (gathering_) {
         ++record_.fields;
         // Most fields stand on their record's own line, with no quote at
@@ -125,7 +127,7 @@ const FileField& FieldReader::NextField() {
     return field;
 }
 
-void FieldReader::PassBlankLines() {
+void FieldReader::PassLinesWithoutField() {
     const std::string_view content = content_;
     size_t pos = pos_;
     while (true) {

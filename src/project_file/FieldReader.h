@@ -204,8 +204,16 @@ private:
     static std::errc ParseAnyInteger(std::string_view digits, int& value);
     void Gather(const FileField& field);
     // Passes the lines from the reader's offset, a line's start, that hold no
-    // field, up to the first that holds one or the end of the content.
-    void PassBlankLines();
+    // field, up to the first that holds one or the end of the content: at
+    // each line end inside a record, and where a record's first field begins
+    // a line. Inline: met at every record's end.
+    void PassBlankLines() {
+        // The lines a save writes each begin with a quote.
+        if (pos_ >= content_.size() || content_[pos_] != '"') {
+            PassLinesWithoutField();
+        }
+    }
+    void PassLinesWithoutField();
 
     std::string_view content_;
     Quotes quotes_;

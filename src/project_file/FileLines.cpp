@@ -123,7 +123,7 @@ std::vector<FileField> FirstFieldsOfLinesAfter(std::string_view content, size_t 
 }
 
 bool EndRecordOnALineAfter(std::string_view content, size_t from, size_t to) {
-    // Whichever line it is.
+    // Which line it is matters not here.
     const std::vector<FileField> firstFields = FirstFieldsOfLinesAfter(content, from, 1, to);
     return std::any_of(firstFields.begin(), firstFields.end(),
                        [](const FileField& first) { return HoldsEndRecord(first); });

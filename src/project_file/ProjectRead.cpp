@@ -173,15 +173,11 @@ private:
     // A field that begins no record: what it holds of its own, then the
     // record glued to its end, if any.
     void PassField(const FileField& field) {
-        if (field.RanOn()) {
-            endRecordMet_ = endRecordMet_ || RanOver(field).endRecord;
-        }
         const int glued = GluedMarker(field);
         PassOwnField(glued != 0 ? WithoutGluedMarker(field) : field);
         if (field.RanOn()) {
-            for (const FileField& marker : RecordsRanOver(field)) {
-                TellTakenRecord(ReadDamage::RanOver(field.line), marker);
-            }
+            endRecordMet_ = endRecordMet_ || RanOver(field).endRecord;
+            TellTaken({}, field, ReadDamage::RanOver(field.line));
         }
         if (glued != 0 && sections_.Find(glued)) {
             ReadRecords(glued, GluedMarkerField(field));
@@ -432,7 +428,10 @@ private:
             }
             Tell(named);
         }
-        TellTakenRecords(read, marker.line);
+        // The records whose lines it took, as fields or inside a text of it.
+        if (!read.takenRecords.empty() || read.ranOn.RanOn()) {
+            TellTaken(read.takenRecords, read.ranOn, ReadDamage::Taken(marker.line));
+        }
         // Whatever the record left of the line it ended on is that line's:
         // its own, told with it, or the last it took, told with the record
         // that began it, if any.
@@ -450,47 +449,30 @@ private:
         return std::nullopt;
     }
 
-    // Each record whose line the record read as `read`, whose marker stands
-    // on `line`, took, as fields or inside a text that ran on over it: its
-    // fields were read as that record's, and are lost.
-    void TellTakenRecords(const RecordRead& read, int line) {
-        if (read.takenRecords.empty() && !read.ranOn.RanOn()) {
-            return;
-        }
-        std::vector<FileField> taken = read.takenRecords;
-        if (read.ranOn.RanOn()) {
-            const std::vector<FileField> ranOver = RecordsRanOver(read.ranOn);
-            taken.insert(taken.end(), ranOver.begin(), ranOver.end());
+    // Each record whose line begins with a marker of `taken`, in any letter
+    // case, or whose line the text `ranOn` ran on over, its closing quote
+    // missing: its fields were read as another record's or as that text, and
+    // are lost. Each is told by its own line, in file order, as `taker` says.
+    void TellTaken(std::vector<FileField> taken, const FileField& ranOn, const std::string& taker) {
+        if (ranOn.RanOn()) {
+            for (const FileField& first :
+                 FirstFieldsOfLinesAfter(content_, ranOn.begin, ranOn.line, ranOn.next)) {
+                if (SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) != 0) {
+                    taken.push_back(first);
+                }
+            }
             std::stable_sort(
                 taken.begin(), taken.end(),
                 [](const FileField& a, const FileField& b) { return a.line < b.line; });
         }
-        const std::string taker = ReadDamage::Taken(line);
         for (const FileField& marker : taken) {
-            TellTakenRecord(taker, marker);
+            Tell([&] {
+                return RecordNames::Named(
+                    taker, marker.line,
+                    Section(SectionNumberIgnoringCase(Tools::TrimBlanks(marker.value))),
+                    marker.endsLine ? "" : content_.substr(marker.next));
+            });
         }
-    }
-
-    // The marker that begins each line, in any letter case, that `text`, its
-    // closing quote missing, ran on over.
-    std::vector<FileField> RecordsRanOver(const FileField& text) const {
-        std::vector<FileField> markers =
-            FirstFieldsOfLinesAfter(content_, text.begin, text.line, text.next);
-        std::erase_if(markers, [](const FileField& first) {
-            return SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) == 0;
-        });
-        return markers;
-    }
-
-    // The record whose line begins with `marker`, in any letter case, told
-    // as `taker` says of its fields.
-    void TellTakenRecord(const std::string& taker, const FileField& marker) {
-        Tell([&] {
-            return RecordNames::Named(
-                taker, marker.line,
-                Section(SectionNumberIgnoringCase(Tools::TrimBlanks(marker.value))),
-                marker.endsLine ? "" : content_.substr(marker.next));
-        });
     }
 
     // What a fault of the record read as `read` says: its item (or group)

@@ -401,17 +401,23 @@ TEST_F(DataNotLayout, AFileInTypographicQuotesIsRefusedAsSuch) {
 }
 
 // A file cut short inside a field, whether or not a crash padded it with NUL
-// bytes, names the record cut by its line, and a save keeps no padding.
+// bytes, names the record cut by its line, and a save keeps no padding. A
+// number at the file's end, no line end after it, may have lost its last
+// digits: it is no value, and a save writes what clearing left in its place.
 TEST_F(DataNotLayout, AFileCutInsideAFieldNamesItsRecordAndLosesItsPadding) {
     const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
     const std::string result = "\"GENERALDESIGNINFO271829\",2,1,0,";
     const size_t resultAt = example.find(result);
     ASSERT_NE(resultAt, std::string::npos);
+    const std::string selection = "\"VSHASTANDARDDESIGNINFO2379\",10,";
+    const size_t selectionAt = example.find(selection + "3,2\r\n");
+    ASSERT_NE(selectionAt, std::string::npos);
     const std::string padding(32071, '\0');
     struct Cut {
         const char* what;
         std::string content;
         QString named;
+        std::string saved = {}; // a record that the save after it writes
     };
     for (const Cut& c : std::vector<Cut>{
              {"inside the last text", example.substr(0, example.rfind("4.0\"")) + padding,
@@ -422,6 +428,9 @@ TEST_F(DataNotLayout, AFileCutInsideAFieldNamesItsRecordAndLosesItsPadding) {
               "line 1685, section GENERALDESIGNINFO271829, item 2"},
              {"the same without padding", example.substr(0, resultAt + 29),
               "line 1685, section GENERALDESIGNINFO271829, item 2"},
+             {"inside a selection's row 12, after its 1",
+              example.substr(0, selectionAt) + selection + "3,1",
+              "line 768, section VSHASTANDARDDESIGNINFO2379, item 10", selection + "0,0\r\n"},
          }) {
         SCOPED_TRACE(c.what);
         WriteBytes(path, c.content);
@@ -436,30 +445,10 @@ TEST_F(DataNotLayout, AFileCutInsideAFieldNamesItsRecordAndLosesItsPadding) {
                                         "project is no longer tied to the file: File Save will "
                                         "ask for a file name."}));
         SaveAs(Path("saved.twl"));
-        EXPECT_EQ(FileBytes(Path("saved.twl")).count('\0'), 0);
+        const std::string saved = FileBytes(Path("saved.twl")).toStdString();
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), '\0'), 0);
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << c.saved;
     }
-}
-
-// A file cut inside a record's last number, with no line end after it, may
-// have lost that number's last digits: the record is named as cut, and its
-// value is none, so that a save writes the selection that clearing left.
-TEST_F(DataNotLayout, AFileCutInsideARecordsLastNumberTakesNoValueFromIt) {
-    const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
-    const std::string selection = "\"VSHASTANDARDDESIGNINFO2379\",10,";
-    const size_t selectionAt = example.find(selection + "3,2\r\n");
-    ASSERT_NE(selectionAt, std::string::npos);
-    WriteBytes(path, example.substr(0, selectionAt) + selection + "3,1");
-    Open(path);
-    EXPECT_EQ(user.MessageTexts(),
-              std::vector<QString>(
-                  {"The file " + path +
-                   " is incomplete: it ends before its end record.\nInput past end of file (line "
-                   "768, section VSHASTANDARDDESIGNINFO2379, item 10)\n\nThe windows hold only "
-                   "what was read before, and the project is no longer tied to the file: File "
-                   "Save will ask for a file name."}));
-    SaveAs(Path("saved.twl"));
-    const std::string saved = FileBytes(Path("saved.twl")).toStdString();
-    EXPECT_NE(saved.find(selection + "0,0\r\n"), std::string::npos);
 }
 
 // NUL bytes that a crash left after a whole file are no part of it: the file

@@ -1,11 +1,12 @@
 // The reader takes a record's fields as a stream, across its line end: a
 // record that runs short, or is read by another item number than the one
-// written, takes its last fields from the lines after it. A record read whole
-// so loses nothing, wherever its fields stood, and is not told; the record
-// whose line it took lost its fields and is told by its own line. A record
-// whose read failed, or that took the end record as a value, is told by the
-// lines it took, and so is a text whose characters after its closing quote
-// were dropped.
+// written, takes its last fields from the lines after it that hold one. A
+// record read whole so loses nothing, wherever its fields stood, and is not
+// told; the record whose line it took, as fields or inside a text, lost its
+// fields and is told by its own line. A record whose read failed, or that
+// took the end record or a header line as a value, is told by the lines it
+// took, and so is a text whose characters after its closing quote were
+// dropped.
 #include "GoldenFiles.h"
 #include "ReadCase.h"
 
