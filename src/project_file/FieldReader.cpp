@@ -97,18 +97,21 @@ const FileField& FieldReader::NextField() {
     if (!field.endsLine) {
         ++pos;
         ++place_;
+        pos_ = pos;
+        field.next = pos;
     } else {
         if (pos < content.size()) {
-            const bool crLf =
-                content[pos] == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n';
-            pos += crLf ? 2 : 1;
+            pos = FieldSyntax::PastLineEnd(content, pos);
             ++line_;
         }
         place_ = 0;
         firstLine_ = line_;
+        pos_ = pos;
+        field.next = pos;
+        if (gathering_ || recordFields_) {
+            PassBlankLines();
+        }
     }
-    pos_ = pos;
-    field.next = pos;
     if (gathering_) {
         ++record_.fields;
         // Most fields stand on their record's own line, with no quote at
@@ -124,8 +127,40 @@ const FileField& FieldReader::NextField() {
     return field;
 }
 
+void FieldReader::PassLinesWithoutField() {
+    const std::string_view content = content_;
+    size_t pos = pos_;
+    while (true) {
+        while (pos < content.size() && (IsBlank(content[pos]) || content[pos] == ',')) {
+            ++pos;
+        }
+        if (pos < content.size() && content[pos] != '\r' && content[pos] != '\n') {
+            return; // the line holds a field: it begins there
+        }
+        if (pos == content.size()) {
+            pos_ = pos; // nothing but blanks and commas is left
+            return;
+        }
+        pos = FieldSyntax::PastLineEnd(content, pos);
+        pos_ = pos;
+        ++line_;
+        firstLine_ = line_;
+    }
+}
+
+FieldReader FieldReader::OfRecordFields(std::string_view fields) {
+    FieldReader in(fields);
+    // They begin after the marker on its line, or on a line that holds the first.
+    in.place_ = 1;
+    in.recordFields_ = true;
+    return in;
+}
+
 void FieldReader::StartRecord() {
     gathering_ = true;
+    if (place_ == 0) {
+        PassBlankLines();
+    }
     static_cast<RecordFacts&>(record_) = RecordFacts{};
     record_.takenRecords.clear();
     record_.begin = pos_;

@@ -92,6 +92,10 @@ struct RecordRead : RecordFacts {
 // Blanks before a field, and after an unquoted one, are not part of it. Read
 // with `Quotes::EndAtLineEnd`, a quote never runs past its line's end, so
 // that each line is read on its own, as the header lines are.
+//
+// A record's field read on past its line end comes from the next line that
+// holds one: a line that is empty, or holds nothing but blanks and commas,
+// holds no value, and a record short of a field takes none from it.
 class FieldReader {
 public:
     enum class Quotes { RunOn, EndAtLineEnd };
@@ -99,6 +103,9 @@ public:
     // Reads from `content`, which must outlive the reader.
     explicit FieldReader(std::string_view content, Quotes quotes = Quotes::RunOn)
         : content_(content), quotes_(quotes) {}
+    // Reads a record's fields as the read of its section took them (from
+    // RecordRead's `begin` to its `end`), so that they are read alike again.
+    static FieldReader OfRecordFields(std::string_view fields);
 
     // Everything the reader reads, read or not.
     std::string_view Content() const { return content_; }
@@ -196,6 +203,17 @@ private:
     // ParseInteger for any field: with a sign, or longer than nine digits.
     static std::errc ParseAnyInteger(std::string_view digits, int& value);
     void Gather(const FileField& field);
+    // Passes the lines from the reader's offset, a line's start, that hold no
+    // field, up to the first that holds one or the end of the content: at
+    // each line end inside a record, and where a record's first field begins
+    // a line. Inline: met at every record's end.
+    void PassBlankLines() {
+        // The lines a save writes each begin with a quote.
+        if (pos_ >= content_.size() || content_[pos_] != '"') {
+            PassLinesWithoutField();
+        }
+    }
+    void PassLinesWithoutField();
 
     std::string_view content_;
     Quotes quotes_;
@@ -205,6 +223,8 @@ private:
     int place_ = 0;
     FileField field_;
     bool gathering_ = false;
+    // Made by OfRecordFields: each field is a record's.
+    bool recordFields_ = false;
     bool endIsCut_ = false;
     RecordRead record_;
 };

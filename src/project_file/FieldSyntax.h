@@ -48,6 +48,13 @@ inline size_t FieldEnd(std::string_view text, size_t pos) {
     return pos;
 }
 
+// Where the line end at `pos`, within `text`, ends: CR LF is one line end,
+// and so is a CR or an LF alone.
+inline size_t PastLineEnd(std::string_view text, size_t pos) {
+    const bool crLf = text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+    return pos + (crLf ? 2 : 1);
+}
+
 // Where a quoted text from `pos` ends when it holds no line end: at the
 // first double quote or line end, else at the text's end.
 struct TextEnd {

@@ -4,6 +4,7 @@
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/Tools.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ProjectFileFormat {
@@ -104,21 +105,28 @@ FileField GluedMarkerField(const FileField& field) {
     return marker;
 }
 
-bool EndRecordOnALineAfter(std::string_view content, size_t from, size_t to) {
+std::vector<FileField> FirstFieldsOfLinesAfter(std::string_view content, size_t from, int line,
+                                               size_t to) {
+    std::vector<FileField> firstFields;
     const size_t firstLineEnd = content.find_first_of("\r\n", from);
     if (firstLineEnd >= to) {
-        return false;
+        return firstFields;
     }
     FieldReader lines(content.substr(0, to), FieldReader::Quotes::EndAtLineEnd);
-    lines.MoveTo(firstLineEnd, 1, 1, 1);
+    lines.MoveTo(firstLineEnd, line, line, 1);
     lines.NextField(); // the first line's end
     while (!lines.AtEnd()) {
-        if (HoldsEndRecord(lines.NextField())) {
-            return true;
-        }
+        firstFields.push_back(lines.NextField());
         lines.PassLine();
     }
-    return false;
+    return firstFields;
+}
+
+bool EndRecordOnALineAfter(std::string_view content, size_t from, size_t to) {
+    // Which line it is matters not here.
+    const std::vector<FileField> firstFields = FirstFieldsOfLinesAfter(content, from, 1, to);
+    return std::any_of(firstFields.begin(), firstFields.end(),
+                       [](const FileField& first) { return HoldsEndRecord(first); });
 }
 
 } // namespace ProjectFileFormat

@@ -3,6 +3,7 @@
 #include "project_file/FileField.h"
 
 #include <string_view>
+#include <vector>
 
 // What a line of a project file holds, known by its fields: the header lines
 // and the end record by their line's first field, wherever the line stands, so
@@ -49,6 +50,13 @@ FileField WithoutGluedMarker(const FileField& field);
 // The marker glued to the end of `field` as a field of its own, on the line
 // where `field` ends: the fields after `field` are its record's.
 FileField GluedMarkerField(const FileField& field);
+
+// The first field of each line of `content` after the one that `from` stands
+// in, which is the file's line `line`, and beginning before `to`, each line
+// read on its own: the lines that a text from `from`, its closing quote
+// missing, ran on over up to `to`.
+std::vector<FileField> FirstFieldsOfLinesAfter(std::string_view content, size_t from, int line,
+                                               size_t to);
 
 // Whether a line of `content` after the one that `from` stands in, and
 // beginning before `to`, holds the end record, each line read on its own: a

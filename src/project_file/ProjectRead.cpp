@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ProjectFileFormat {
 namespace {
@@ -172,11 +173,12 @@ private:
     // A field that begins no record: what it holds of its own, then the
     // record glued to its end, if any.
     void PassField(const FileField& field) {
-        if (field.RanOn()) {
-            endRecordMet_ = endRecordMet_ || RanOver(field).endRecord;
-        }
         const int glued = GluedMarker(field);
         PassOwnField(glued != 0 ? WithoutGluedMarker(field) : field);
+        if (field.RanOn()) {
+            endRecordMet_ = endRecordMet_ || RanOver(field).endRecord;
+            TellTaken({}, field, ReadDamage::RanOver(field.line));
+        }
         if (glued != 0 && sections_.Find(glued)) {
             ReadRecords(glued, GluedMarkerField(field));
         }
@@ -426,7 +428,10 @@ private:
             }
             Tell(named);
         }
-        TellTakenRecords(read, marker.line);
+        // The records whose lines it took, as fields or inside a text of it.
+        if (!read.takenRecords.empty() || read.ranOn.RanOn()) {
+            TellTaken(read.takenRecords, read.ranOn, ReadDamage::Taken(marker.line));
+        }
         // Whatever the record left of the line it ended on is that line's:
         // its own, told with it, or the last it took, told with the record
         // that began it, if any.
@@ -444,15 +449,28 @@ private:
         return std::nullopt;
     }
 
-    // Each record whose line the record read as `read`, whose marker stands
-    // on `line`, took: its fields were read as that record's, and are lost.
-    void TellTakenRecords(const RecordRead& read, int line) {
-        for (const FileField& taken : read.takenRecords) {
+    // Each record whose line begins with a marker of `taken`, in any letter
+    // case, or whose line the text `ranOn` ran on over, its closing quote
+    // missing: its fields were read as another record's or as that text, and
+    // are lost. Each is told by its own line, in file order, as `taker` says.
+    void TellTaken(std::vector<FileField> taken, const FileField& ranOn, const std::string& taker) {
+        if (ranOn.RanOn()) {
+            for (const FileField& first :
+                 FirstFieldsOfLinesAfter(content_, ranOn.begin, ranOn.line, ranOn.next)) {
+                if (SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) != 0) {
+                    taken.push_back(first);
+                }
+            }
+            std::stable_sort(
+                taken.begin(), taken.end(),
+                [](const FileField& a, const FileField& b) { return a.line < b.line; });
+        }
+        for (const FileField& marker : taken) {
             Tell([&] {
                 return RecordNames::Named(
-                    ReadDamage::Taken(line), taken.line,
-                    Section(SectionNumberIgnoringCase(Tools::TrimBlanks(taken.value))),
-                    taken.endsLine ? "" : content_.substr(taken.next));
+                    taker, marker.line,
+                    Section(SectionNumberIgnoringCase(Tools::TrimBlanks(marker.value))),
+                    marker.endsLine ? "" : content_.substr(marker.next));
             });
         }
     }

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view TooLong = "A field of the file is longer than 65536 characters";
 static_assert(TooLong.find("65536") != std::string_view::npos && FieldLimit::MaxLength == 65536);
 
-constexpr std::array<std::pair<Kind, std::string_view>, 29> Wordings = {{
+constexpr std::array<std::pair<Kind, std::string_view>, 30> Wordings = {{
     {Kind::TypeMismatch, "Type mismatch"},
     {Kind::Overflow, "Overflow"},
     {Kind::PastEnd, "Input past end of file"},
@@ -39,6 +39,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 29> Wordings = {{
     {Kind::GluedRecord, "A record glued without a comma to a field of the record before it, "
                         "which reads its fields as its own"},
     {Kind::TakenRecord, "A record whose fields the record on line "},
+    {Kind::RecordRanOver, "A record whose line the text on line "},
     {Kind::NoMarker, "A field that is no section's marker"},
     {Kind::MarkerInAnotherCase, "A section's marker in another letter case"},
     {Kind::RepeatedHeaderLine, "A repeated header line"},
@@ -112,6 +113,11 @@ std::string Replaced(int earlierLine) {
 
 std::string Taken(int takerLine) {
     return std::string(Wording(Kind::TakenRecord)) + std::to_string(takerLine) + " read as its own";
+}
+
+std::string RanOver(int textLine) {
+    return std::string(Wording(Kind::RecordRanOver)) + std::to_string(textLine) +
+           " ran on over, its closing quote missing";
 }
 
 std::string OnLine(int line) {

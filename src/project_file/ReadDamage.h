@@ -41,6 +41,9 @@ enum class Kind {
     GluedRecord,
     // A record whose line the record before it took, fields and all.
     TakenRecord,
+    // A record whose line a text outside any record ran on over, its closing
+    // quote missing.
+    RecordRanOver,
     // A line, or fields of one, that begins no record.
     NoMarker,
     MarkerInAnotherCase,
@@ -81,6 +84,9 @@ std::string WithText(Kind kind, std::string_view shown);
 std::string Replaced(int earlierLine);
 // "A record whose fields the record on line 4 read as its own".
 std::string Taken(int takerLine);
+// "A record whose line the text on line 4 ran on over, its closing quote
+// missing".
+std::string RanOver(int textLine);
 // " (line 5)".
 std::string OnLine(int line);
 

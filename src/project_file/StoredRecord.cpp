@@ -113,7 +113,7 @@ uint64_t PackedPlaceHash(int number, uint64_t packed) {
 
 StoredRecord StoredRecordOf(int number, std::string_view fields, uint32_t integers, size_t count,
                             TextBlanks blanks) {
-    FieldReader in(fields);
+    FieldReader in = FieldReader::OfRecordFields(fields);
     return Store(
         number, in, count,
         [integers](size_t index, const FileField&) {
@@ -129,8 +129,8 @@ StoredRecord WrittenRecordOf(int number, FieldReader& in) {
 }
 
 bool SameValueCharacters(const RecordFields& a, const RecordFields& b) {
-    FieldReader valueA(a.text);
-    FieldReader valueB(b.text);
+    FieldReader valueA = FieldReader::OfRecordFields(a.text);
+    FieldReader valueB = FieldReader::OfRecordFields(b.text);
     for (size_t i = 0; i < a.placeFields; ++i) {
         valueA.NextField();
     }

@@ -199,6 +199,26 @@ TEST_F(DataNotLayout, ARecordOverSeveralLinesLosesNothingAndOneWhoseLineWasTaken
     }
 }
 
+// A line that holds no field holds no value: in a file whose every line end
+// is doubled, a typed size record short of its index takes no field from the
+// empty line after it but reads on to the next record's line, which is named
+// by its own line as without the empty line; the project is untied, so that
+// no save writes over the file.
+TEST_F(DataNotLayout, ARecordShortOfAFieldTakesNoValueFromAnEmptyLine) {
+    std::string doubled;
+    for (const char c : ReadGolden("plunge_basin_small.twl")) {
+        doubled += c == '\n' ? "\n\r\n" : std::string(1, c);
+    }
+    OpenChanged(doubled, "\"NEPLUNGEBASIN847363\",10,0,\"4\"", "\"NEPLUNGEBASIN847363\",10,\"4\"",
+                path);
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({SkippedMessage(
+                  path, {"A record whose fields the record on line 13 read as its own (line 15, "
+                         "section NEPLUNGEBASIN847363, item 10)"})}));
+    ExpectCurrentFile("");
+    ExpectSaveAsksForAName();
+}
+
 // The version line says nothing the read uses: split over two lines, or
 // after the first record, it loses nothing.
 TEST_F(DataNotLayout, AVersionLineSplitOrAfterTheFirstRecordOpensSilently) {
@@ -381,17 +401,23 @@ TEST_F(DataNotLayout, AFileInTypographicQuotesIsRefusedAsSuch) {
 }
 
 // A file cut short inside a field, whether or not a crash padded it with NUL
-// bytes, names the record cut by its line, and a save keeps no padding.
+// bytes, names the record cut by its line, and a save keeps no padding. A
+// number at the file's end, no line end after it, may have lost its last
+// digits: it is no value, and a save writes what clearing left in its place.
 TEST_F(DataNotLayout, AFileCutInsideAFieldNamesItsRecordAndLosesItsPadding) {
     const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
     const std::string result = "\"GENERALDESIGNINFO271829\",2,1,0,";
     const size_t resultAt = example.find(result);
     ASSERT_NE(resultAt, std::string::npos);
+    const std::string selection = "\"VSHASTANDARDDESIGNINFO2379\",10,";
+    const size_t selectionAt = example.find(selection + "3,2\r\n");
+    ASSERT_NE(selectionAt, std::string::npos);
     const std::string padding(32071, '\0');
     struct Cut {
         const char* what;
         std::string content;
         QString named;
+        std::string saved = {}; // a record that the save after it writes
     };
     for (const Cut& c : std::vector<Cut>{
              {"inside the last text", example.substr(0, example.rfind("4.0\"")) + padding,
@@ -402,6 +428,9 @@ TEST_F(DataNotLayout, AFileCutInsideAFieldNamesItsRecordAndLosesItsPadding) {
               "line 1685, section GENERALDESIGNINFO271829, item 2"},
              {"the same without padding", example.substr(0, resultAt + 29),
               "line 1685, section GENERALDESIGNINFO271829, item 2"},
+             {"inside a selection's row 12, after its 1",
+              example.substr(0, selectionAt) + selection + "3,1",
+              "line 768, section VSHASTANDARDDESIGNINFO2379, item 10", selection + "0,0\r\n"},
          }) {
         SCOPED_TRACE(c.what);
         WriteBytes(path, c.content);
@@ -416,8 +445,38 @@ TEST_F(DataNotLayout, AFileCutInsideAFieldNamesItsRecordAndLosesItsPadding) {
                                         "project is no longer tied to the file: File Save will "
                                         "ask for a file name."}));
         SaveAs(Path("saved.twl"));
-        EXPECT_EQ(FileBytes(Path("saved.twl")).count('\0'), 0);
+        const std::string saved = FileBytes(Path("saved.twl")).toStdString();
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), '\0'), 0);
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << c.saved;
     }
+}
+
+// NUL bytes that a crash left after a whole file are no part of it: the file
+// opens silently, tied to itself, and saves back without them. A file of NUL
+// bytes alone is no project file, and the dialog comes back.
+TEST_F(DataNotLayout, NulBytesAfterAWholeFileAreNoPartOfItAndAloneAreNoProjectFile) {
+    const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
+    WriteBytes(path, example + std::string(4096, '\0'));
+    Open(path);
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    ExpectCurrentFile(path);
+    SaveAs(Path("saved.twl"));
+    EXPECT_TRUE(FileBytes(Path("saved.twl")).toStdString() == example);
+
+    EXPECT_EQ(OpenRefusing(std::string(4096, '\0')),
+              std::vector<QString>(
+                  {"The file selected does not appear to be a Tarnwell software data file."}));
+}
+
+// A signature alone in typographic quotes, the rest of the file in straight
+// ones, leaves every record to be told apart: the file is read, not refused.
+TEST_F(DataNotLayout, ASignatureAloneInTypographicQuotesIsRead) {
+    const std::string example = FileBytes(TW_EXAMPLE_PROJECT).toStdString();
+    const std::string signature = "\"TARNWELLSOFTWAREVSHACHS\"";
+    OpenChanged(example, signature, "\u201CTARNWELLSOFTWAREVSHACHS\u201D", path);
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    EXPECT_EQ(site->TxtFileNumber->text(), "F-2207");
+    ExpectCurrentFile(path);
 }
 
 // A file cut anywhere inside its version line holds no project data, and

@@ -235,7 +235,7 @@ TEST_F(OpenMessages, EveryGoldenFilesLastRecordRunningIntoTheEndRecordIsNamedByI
 
 // A text cut before its closing quote takes the next line into the text and
 // the line after it into the record's fields: the message names the record by
-// both, and the record of the line after it, whose fields it took, by its own.
+// both, and each record of those lines, whose fields it took, by its own.
 TEST_F(OpenMessages, ARecordNamesEveryLineItTook) {
     OpenExampleChanged("\"TAILWATERRATINGCURVEINFO43582\",3,16,\"106.00\",\"7.10\",\"1,490.11\","
                        "\"4.42\",\"337.50\",\"23,560.71\"\r\n",
@@ -244,6 +244,24 @@ TEST_F(OpenMessages, ARecordNamesEveryLineItTook) {
               std::vector<QString>({SkippedMessage(
                   path, {"A record that reads on past its line end and takes lines 84 to 85 with "
                          "it (line 83, section TAILWATERRATINGCURVEINFO43582, item 3)",
+                         "A record whose fields the record on line 83 read as its own (line 84, "
+                         "section TWQDEPTHINFO34853, item 1)",
                          "A record whose fields the record on line 83 read as its own (line 85, "
                          "section TWQDEPTHINFO34853, item 2)"})}));
+}
+
+// A text whose closing quote is missing runs on to the next record's opening
+// quote: that record's box stays empty, and it is counted and named by its
+// own line.
+TEST_F(OpenMessages, ARecordWhoseLineATextRanOnOverIsCountedByItsOwnLine) {
+    OpenExampleChanged("\"SITEIDINFO7438579\",3,\"Orlen\"", "\"SITEIDINFO7438579\",3,\"Orlen");
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({SkippedMessage(
+                  path, {"Characters after a text's closing quote, which the read drops; the text "
+                         "runs on to line 7 (line 6, section SITEIDINFO7438579, item 3)",
+                         "A record whose fields the record on line 6 read as its own (line 7, "
+                         "section SITEIDINFO7438579, item 4)"})}));
+    EXPECT_EQ(site->TxtCounty->text(), "Orlen\r\n");
+    EXPECT_EQ(site->TxtProject->text(), "");
+    ExpectCurrentFile("");
 }

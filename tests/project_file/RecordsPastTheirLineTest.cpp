@@ -1,15 +1,20 @@
 // The reader takes a record's fields as a stream, across its line end: a
 // record that runs short, or is read by another item number than the one
-// written, takes its last fields from the lines after it. A record read whole
-// so loses nothing, wherever its fields stood, and is not told; the record
-// whose line it took lost its fields and is told by its own line. A record
-// whose read failed, or that took the end record as a value, is told by the
-// lines it took, and so is a text whose characters after its closing quote
-// were dropped.
+// written, takes its last fields from the lines after it that hold one. A
+// record read whole so loses nothing, wherever its fields stood, and is not
+// told; the record whose line it took, as fields or inside a text, lost its
+// fields and is told by its own line. A record whose read failed, or that
+// took the end record or a header line as a value, is told by the lines it
+// took, and so is a text whose characters after its closing quote were
+// dropped.
+#include "GoldenFiles.h"
 #include "ReadCase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,59 @@ const std::string Riprap = "\"HEC14RIPRAP857982\"";
 
 const std::string RunsOn = "A record that reads on past its line end and takes ";
 const std::string Taken = "A record whose fields the record on line 4 read as its own ";
+
+// What a save writes of the data a read gave.
+std::string Saved(const ProjectFileHarness::Outcome& o) {
+    return ProjectFileFrame::ProjectOf<
+        SiteIDSection, VoskRunoffChartSection, USGSRunoffSection, USGSMavo1987Section,
+        TWCrossSectionSection, TWRatingCurveSection, TWQDepthSection, StandardDesignsSection,
+        TaperedInletSection, DropInletSection, GeneralDesignSection, ScourHoleSection,
+        PlungeBasinSection, RiprapBasinSection>(
+        o.site, o.runoffChart, o.usgsRegression, o.mavo1987, o.crossSection, o.ratingCurve,
+        o.qDepth, o.standardDesigns, o.taperedInlet, o.dropInlet, o.generalDesign, o.scourHole,
+        o.plungeBasin, o.riprapBasin);
+}
+
+// The first line of `saved` that `expected` does not hold there, beside the
+// one it holds; empty where they are the same.
+std::string FirstDifference(const std::string& saved, const std::string& expected) {
+    const auto [got, wanted] =
+        std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end());
+    if (got == saved.end() && wanted == expected.end()) {
+        return "";
+    }
+    const auto line = [](const std::string& text, std::string::const_iterator at) {
+        const size_t from = text.rfind('\n', static_cast<size_t>(at - text.begin()));
+        const size_t begin = from == std::string::npos ? 0 : from + 1;
+        return text.substr(begin, text.find('\r', begin) - begin);
+    };
+    return line(saved, got) + " where a save writes " + line(expected, wanted);
+}
+
+// `line` without its last field and the comma before it; none for a line of
+// one field.
+std::optional<std::string> WithoutLastField(const std::string& line) {
+    bool quoted = false;
+    size_t lastComma = std::string::npos;
+    for (size_t i = 0; i < line.size(); ++i) {
+        quoted = line[i] == '"' ? !quoted : quoted;
+        lastComma = line[i] == ',' && !quoted ? i : lastComma;
+    }
+    if (lastComma == std::string::npos) {
+        return std::nullopt;
+    }
+    return line.substr(0, lastComma);
+}
+
+// `content` with every CR LF made `lineEnd`.
+std::string WithLineEnds(const std::string& content, const std::string& lineEnd) {
+    std::string changed;
+    for (size_t pos = 0, end; pos < content.size(); pos = end + 2) {
+        end = content.find("\r\n", pos);
+        changed += content.substr(pos, end - pos) + lineEnd;
+    }
+    return changed;
+}
 
 } // namespace
 
@@ -50,12 +108,30 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               ""},
              {"a record over several lines",
               Riprap + ",13\r\n\"491\"\r\n\"4.71\"\r\n\"0.7\"\r\n" + End, Result::Complete, ""},
-             {"a record that takes an empty line as its empty text", Site + ",3\r\n\r\n" + End,
+             {"a marker alone on its line, an empty line after it",
+              Site + "\r\n\r\n3,\"Orlen\"\r\n" + End, Result::Complete, ""},
+             {"a record over several lines, a line of blanks and one of commas among them",
+              Riprap + ",13\r\n\"491\"\r\n  \r\n\"4.71\"\r\n,,\r\n\"0.7\"\r\n" + End,
               Result::Complete, ""},
              // The file is whole: it has its end record, which the record took.
              {"a record that takes the end record", Site + ",3\r\n" + End, Result::Complete,
               RunsOn + "line 5, the end record, with it (line 4, section SITEIDINFO7438579, item "
                        "3)"},
+             {"a record that takes the end record after an empty line", Site + ",3\r\n\r\n" + End,
+              Result::Complete,
+              RunsOn + "line 6, the end record, with it (line 4, section SITEIDINFO7438579, item "
+                       "3)"},
+             // A header line written again holds what a save writes once:
+             // taken as a value, it is lost as the header line it was.
+             {"a record that takes a units line", Site + ",1\r\n\"ENGLISHUNITS\"\r\n" + End,
+              Result::Complete,
+              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579, item 1)"},
+             {"a record that takes a version line, its number after it",
+              Site + ",1\r\n\"VERSION\",\"2.00\"\r\n" + End, Result::Complete,
+              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579, item 1)"},
+             {"a record that takes a signature line",
+              Site + ",1\r\n\"TARNWELLSOFTWAREVSHACHS\"\r\n" + End, Result::Complete,
+              RunsOn + "line 5 with it (line 4, section SITEIDINFO7438579, item 1)"},
              {"a channel point cut before its n that takes the end record",
               Channel + ",1,3,\"10\",\"100\"\r\n" + End, Result::Complete,
               RunsOn + "line 5, the end record, with it (line 4, section "
@@ -87,12 +163,6 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               Result::Complete,
               "Characters after a text's closing quote, which the read drops (line 4, section "
               "SITEIDINFO7438579, item 4)"},
-             // A text cut before its closing quote closes at the next quote:
-             // the next record's opening one, whose first field is then dropped.
-             {"a text cut before its closing quote",
-              Site + ",4,\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End, Result::Complete,
-              "Characters after a text's closing quote, which the read drops; the text runs on "
-              "to line 5 (line 4, section SITEIDINFO7438579, item 4)"},
              {"a text cut before its closing quote that runs on to the end record",
               Site + ",4,\"Orl\r\n" + End, Result::Complete,
               "Characters after a text's closing quote, which the read drops; the text runs on "
@@ -115,8 +185,74 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
     }
 }
 
-// What one record's text ran on over is that record's alone: the next
-// record is told for its own fault, and for no lines it did not take.
+// A line that holds no field holds no value: a record short of a field
+// before it takes the next line that holds one, and is told as it is without
+// that line.
+TEST(RecordsPastTheirLine, ARecordShortOfAFieldTakesNoValueFromALineThatHoldsNone) {
+    const std::string route = Site + ",4,\"Route 614\"";
+    const std::string named =
+        "A record whose fields the record on line 4 read as its own (line 6, section "
+        "SITEIDINFO7438579, item 4)";
+    for (const ReadCase& c : std::vector<ReadCase>{
+             {"every line end doubled, CR LF CR LF", Site + ",3\r\n\r\n" + route + "\r\n\r\n" + End,
+              Result::Complete, named},
+             {"every line end a CR before CR LF", Site + ",3\r\r\n" + route + "\r\r\n" + End,
+              Result::Complete, named},
+             {"one empty line", Site + ",3\r\n\r\n" + route + "\r\n" + End, Result::Complete,
+              named},
+             {"a line of blanks", Site + ",3\r\n \t \r\n" + route + "\r\n" + End, Result::Complete,
+              named},
+             {"a line of commas alone", Site + ",3\r\n,,,\r\n" + route + "\r\n" + End,
+              Result::Complete, named},
+             {"a line of commas and blanks, an LF alone ending it",
+              Site + ",3\r\n , ,\n" + route + "\r\n" + End, Result::Complete, named},
+         }) {
+        ExpectRead(c);
+    }
+}
+
+// Over the records of every window, each short of its last field: the lines
+// that hold no field after it, or between every two lines, change nothing of
+// what the read takes, what a save writes of it, how many records the
+// message names and whether the read ends there.
+TEST(RecordsPastTheirLine, AShortRecordOfAnyWindowReadsAsItDoesWithoutTheLinesThatHoldNone) {
+    const std::string endRecord = ProjectFileFrame::End;
+    for (const auto& entry : std::filesystem::directory_iterator(TW_GOLDEN_DIR)) {
+        const std::string golden = ReadGolden(entry.path().filename().string());
+        const size_t records = golden.find("\r\n", golden.find("\"VERSION\"")) + 2;
+        const size_t end = golden.rfind(endRecord);
+        for (size_t line = records, next; line < end; line = next) {
+            next = golden.find("\r\n", line) + 2;
+            const std::optional<std::string> cut =
+                WithoutLastField(golden.substr(line, next - 2 - line));
+            if (!cut) {
+                continue;
+            }
+            SCOPED_TRACE(entry.path().filename().string() + ": " + *cut);
+            const std::string before = golden.substr(0, line) + *cut + "\r\n";
+            const std::string after = golden.substr(next);
+            const ProjectFileHarness::Outcome expected = ProjectFileHarness::Read(before + after);
+            // Told, or the read ended at it.
+            EXPECT_TRUE(expected.skipped.Count() > 0 || expected.result == Result::Failed);
+            for (const std::string& content : {
+                     before + "\r\n" + after,
+                     before + " \t \r\n" + after,
+                     before + ",,,\r\n" + after,
+                     WithLineEnds(before + after, "\r\n\r\n"),
+                     WithLineEnds(before + after, "\r\r\n"),
+                 }) {
+                const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(content);
+                EXPECT_EQ(outcome.result, expected.result);
+                EXPECT_EQ(outcome.skipped.Count(), expected.skipped.Count());
+                EXPECT_EQ(FirstDifference(Saved(outcome), Saved(expected)), "");
+            }
+        }
+    }
+}
+
+// What one record's text ran on over is that record's alone: the record on
+// the line it took is told by its own line, and the record after it for its
+// own fault, and for no lines it did not take.
 TEST(RecordsPastTheirLine, ATextThatRanOnIsToldWithItsRecordAlone) {
     const ProjectFileHarness::Outcome outcome =
         ProjectFileHarness::Read(Header + Site + ",4,\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" +
@@ -126,7 +262,50 @@ TEST(RecordsPastTheirLine, ATextThatRanOnIsToldWithItsRecordAlone) {
               (std::vector<std::string>{
                   "Characters after a text's closing quote, which the read drops; the text runs "
                   "on to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+                  Taken + "(line 5, section SITEIDINFO7438579, item 5)",
                   "Type mismatch (line 6, section SITEIDINFO7438579, item x)"}));
+}
+
+// A text cut before its closing quote closes at the next quote, and takes
+// every line up to it: each record that stood on one lost its fields, and is
+// told by its own line, once, after the record or field whose text took it.
+TEST(RecordsPastTheirLine, EachRecordATextRanOnOverIsToldByItsOwnLine) {
+    struct Case {
+        const char* what;
+        std::string records; // from line 4 on
+        std::vector<std::string> named;
+    };
+    const std::string ranOver =
+        "A record whose line the text on line 4 ran on over, its closing quote missing ";
+    for (const Case& c : std::vector<Case>{
+             {"a record's text, to the next record's opening quote",
+              Site + ",4,\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579, item 5)"}},
+             {"a record's text, over a record without quotes to the next record's",
+              Site + ",4,\"Orl\r\n" + Site.substr(1, Site.size() - 2) + ",5,Route 614\r\n" + Site +
+                  ",6,\"Mill Creek\"\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "over lines 5 to 6 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579, item 5)",
+               Taken + "(line 6, section SITEIDINFO7438579, item 6)"}},
+             {"a text that begins no record",
+              "\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
+              {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
+               "(line 4)",
+               ranOver + "(line 5, section SITEIDINFO7438579, item 5)"}},
+             {"a header line written again",
+              "\"ENGLISHUNITS\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
+              {"A repeated header line: \"ENGLISHUNITS<CR><LF>\"; the text runs on to line 5 "
+               "(line 4)",
+               ranOver + "(line 5, section SITEIDINFO7438579, item 5)"}},
+         }) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(Header + c.records);
+        ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+        EXPECT_EQ(outcome.skipped.Named(), c.named);
+    }
 }
 
 TEST(RecordsPastTheirLine, WhatTheyTookIsReadAsTheStreamGivesIt) {
