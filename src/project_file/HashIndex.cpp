@@ -27,6 +27,14 @@ bool HashIndex::Contains(uint64_t hash) const {
     return !slots_.empty() && slots_[SlotOf(hash)].used;
 }
 
+std::optional<uint32_t> HashIndex::Find(uint64_t hash) const {
+    if (slots_.empty()) {
+        return std::nullopt;
+    }
+    const Slot& slot = slots_[SlotOf(hash)];
+    return slot.used ? std::optional<uint32_t>(slot.number) : std::nullopt;
+}
+
 void HashIndex::Grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot());

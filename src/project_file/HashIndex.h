@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     // now `number`.
     std::pair<uint32_t&, bool> Insert(uint64_t hash, uint32_t number);
     bool Contains(uint64_t hash) const;
+    // The number kept under `hash`, if any.
+    std::optional<uint32_t> Find(uint64_t hash) const;
 
 private:
     struct Slot {
