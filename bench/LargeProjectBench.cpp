@@ -131,7 +131,7 @@ TW_FRESH(AsWritten, [](std::string_view bytes) { return std::string(bytes); });
 TW_FRESH(SectionRecordsReversed, WithSectionRecordsReversed);
 TW_FRESH(SectionsReversed, WithSectionsReversed);
 TW_FRESH(LfLineEnds, WithLfLineEnds);
-TW_FRESH(EmptyLineAfterEach, WithEmptyLineAfterEach);
+TW_FRESH(BlankEndingEachLine, WithBlankEndingEachLine);
 
 // Open of the row-cap project with its first discharge moved to row 9 by one
 // changed digit: the save would give back no result, and Open looks at every

@@ -5,7 +5,6 @@ namespace {
 // `project` with each CR LF replaced by `lineEnd`.
 std::string WithLineEnds(std::string_view project, std::string_view lineEnd) {
     std::string out;
-    out.reserve(project.size() * 2);
     for (size_t pos = 0; pos < project.size();) {
         const size_t end = project.find("\r\n", pos);
         if (end == std::string_view::npos) {
@@ -24,6 +23,6 @@ std::string WithLfLineEnds(std::string_view project) {
     return WithLineEnds(project, "\n");
 }
 
-std::string WithEmptyLineAfterEach(std::string_view project) {
-    return WithLineEnds(project, "\r\n\r\n");
+std::string WithBlankEndingEachLine(std::string_view project) {
+    return WithLineEnds(project, " \r\n");
 }

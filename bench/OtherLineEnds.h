@@ -10,5 +10,5 @@
 // Each CR LF as LF alone, as on Linux.
 std::string WithLfLineEnds(std::string_view project);
 
-// An empty line after each line.
-std::string WithEmptyLineAfterEach(std::string_view project);
+// A blank at the end of each line, before its CR LF.
+std::string WithBlankEndingEachLine(std::string_view project);
