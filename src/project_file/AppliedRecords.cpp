@@ -196,11 +196,13 @@ AppliedRecords::Item& AppliedRecords::ItemOf(int number, int item) {
 }
 
 std::optional<uint32_t> AppliedRecords::NextInStep() {
-    while (inStep_ < records_.size() &&
-           (records_[inStep_].replaced || records_[inStep_].givenBack)) {
-        ++inStep_;
+    const auto size = static_cast<uint32_t>(records_.size());
+    uint32_t next = inStep_;
+    while (next < size && (records_[next].replaced || records_[next].givenBack)) {
+        ++next;
     }
-    return inStep_ < records_.size() ? std::optional<uint32_t>(inStep_) : std::nullopt;
+    inStep_ = next;
+    return next < size ? std::optional<uint32_t>(next) : std::nullopt;
 }
 
 void AppliedRecords::Take(std::string_view records) {
@@ -233,10 +235,16 @@ void AppliedRecords::TakeApart(std::string_view record) {
     if (number == 0) {
         return;
     }
-    if (const std::optional<uint32_t> applied = ByText(number, line.substr(closingQuote + 2))) {
-        records_[*applied].givenBack = true;
-        inStep_ = *applied + 1;
-        return;
+    // A few apart are kept as they are: a save writes some records that an
+    // older file lacks, and each costs less kept than room to look up every
+    // record applied. A record applied that one of them gives back is found
+    // by how a save stores it, as is one that a save reformats.
+    if (++apart_ > ApartBeforeLookUp) {
+        if (const std::optional<uint32_t> applied = ByText(number, line.substr(closingQuote + 2))) {
+            records_[*applied].givenBack = true;
+            inStep_ = *applied + 1;
+            return;
+        }
     }
     writtenApart_.Add(record);
 }

@@ -121,9 +121,9 @@ private:
     // The record next in step with the save, past those that a later one
     // replaced or a save's record gave back; none past the last.
     std::optional<uint32_t> NextInStep();
-    // A save's record that stands out of step, with its line end: the
-    // record applied that it gives back, looked up by its text, from which
-    // the walk goes on in step, or one written apart.
+    // A save's record that stands out of step, with its line end: written
+    // apart, or, once many stood apart, the record applied that it gives
+    // back, looked up by its text, from which the walk goes on in step.
     void TakeApart(std::string_view record);
     // The record applied of section `number` whose fields are `fields`, but
     // for their line end, and that no save's record gave back yet.
@@ -148,8 +148,11 @@ private:
     HashIndex byPlace_;
     // The record that the save's next record is held against first.
     uint32_t inStep_ = 0;
-    // Once the save and the file part, every record not given back by then,
-    // by a hash of its section and its fields.
+    // The save's records met out of step so far.
+    size_t apart_ = 0;
+    static constexpr size_t ApartBeforeLookUp = 256;
+    // Once more than ApartBeforeLookUp of them are met, every record not
+    // given back by then, by a hash of its section and its fields.
     std::optional<HashIndex> byText_;
     // The save's records that give back none applied.
     WrittenRecords writtenApart_;

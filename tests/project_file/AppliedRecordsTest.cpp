@@ -279,6 +279,34 @@ TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRe
     }
 }
 
+// A file whose records a save writes in another order, far more of them than
+// stand apart before each is looked up by its text: every one is given back
+// but the one a save changes, however far from its place in the save.
+TEST(AppliedRecords, ManyRecordsInAnotherOrderAreEachGivenBackButTheOneChanged) {
+    const std::string m = "\"GENERALDESIGNINFO271829\",";
+    const auto result = [&m](int row, std::string_view value) {
+        return m + "2," + std::to_string(row) + ",1,\"" + std::string(value) + "\",0\r\n";
+    };
+    constexpr int Rows = 1000;
+    std::string read;
+    std::string saved;
+    for (int row = Rows; row >= 1; --row) {
+        read += result(row, std::to_string(row));
+    }
+    for (int row = 1; row <= Rows; ++row) {
+        saved += result(row, row == 600 ? "changed" : std::to_string(row));
+    }
+    const std::string content = Header + read + End;
+    ProjectFileFormat::AppliedRecords applied;
+    ProjectFileFormat::SkippedRecords skipped = ReadWholeRecords(content, applied);
+    ASSERT_EQ(skipped.Count(), 0u);
+    ProjectFileFrame::CountUnsaved(applied, Header + saved + End, skipped);
+    // Row 600 stands on line 4 + (Rows - 600).
+    EXPECT_EQ(skipped.Named(),
+              std::vector<std::string>{"A value that a save would not write back (line 404, "
+                                       "section GENERALDESIGNINFO271829, item 2)"});
+}
+
 // A place set again counts wherever it stands: among the places of its item
 // in the writers' rising order, after others out of order, or after the end
 // record; the same value again does not.
