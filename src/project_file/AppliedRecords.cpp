@@ -66,9 +66,11 @@ size_t SavedRecordEnd(std::string_view saved, size_t pos) {
         if (lineEnd == std::string_view::npos) {
             return saved.size();
         }
-        quotes += static_cast<size_t>(
-            std::count(saved.begin() + static_cast<std::ptrdiff_t>(from),
-                       saved.begin() + static_cast<std::ptrdiff_t>(lineEnd), '"'));
+        // A line holds a few quotes: each found by the library's search.
+        for (size_t quote = saved.find('"', from); quote < lineEnd;
+             quote = saved.find('"', quote + 1)) {
+            ++quotes;
+        }
         if (quotes % 2 == 0) {
             return lineEnd + 2;
         }
@@ -242,7 +244,9 @@ void AppliedRecords::TakeApart(std::string_view record) {
     if (++apart_ > ApartBeforeLookUp) {
         if (const std::optional<uint32_t> applied = ByText(number, line.substr(closingQuote + 2))) {
             records_[*applied].givenBack = true;
-            inStep_ = *applied + 1;
+            // The walk goes on after it, never back: a file whose records
+            // stand in reverse would have it pass the same ones again and again.
+            inStep_ = std::max(inStep_, *applied + 1);
             return;
         }
     }
@@ -251,10 +255,15 @@ void AppliedRecords::TakeApart(std::string_view record) {
 
 std::optional<uint32_t> AppliedRecords::ByText(int number, std::string_view fields) {
     if (!byText_) {
+        const auto open = [](const Applied& applied) {
+            return !applied.replaced && !applied.givenBack;
+        };
         byText_.emplace();
+        byText_->Reserve(
+            static_cast<size_t>(std::count_if(records_.begin(), records_.end(), open)));
         for (uint32_t index = 0; index < records_.size(); ++index) {
             const Applied& applied = records_[index];
-            if (!applied.replaced && !applied.givenBack) {
+            if (open(applied)) {
                 byText_->Insert(TextHash(applied.number, WithoutLineEnd(FieldsOf(applied))), index);
             }
         }

@@ -192,6 +192,27 @@ TEST(HashIndex, KeepsTheFirstNumberForEachHashAcrossGrowth) {
     EXPECT_FALSE(HashIndex().Contains(0));
 }
 
+// Room made at once, before the first number or among them, keeps what was
+// kept and finds each number as room grown number by number does.
+TEST(HashIndex, FindsEachNumberWhereverItsRoomWasMade) {
+    constexpr uint32_t count = 1000;
+    for (const uint32_t reserveAfter : {count, 0u, count / 2}) {
+        SCOPED_TRACE(reserveAfter);
+        HashIndex index;
+        EXPECT_EQ(index.Find(0), std::nullopt);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (i == reserveAfter) {
+                index.Reserve(count);
+            }
+            index.Insert(uint64_t{i} << 32, i);
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            EXPECT_EQ(index.Find(uint64_t{i} << 32), i);
+        }
+        EXPECT_EQ(index.Find(uint64_t{count} << 32), std::nullopt);
+    }
+}
+
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
 
