@@ -59,6 +59,8 @@ BENCHMARK_CAPTURE(ExampleProjectOpenOverItself, Unchanged, Work::Unchanged)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExampleProjectOpenOverItself, BoxTyped, Work::Typed)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExampleProjectOpenOverItself, BoxTypedAnsweredNo, Work::TypedAnsweredNo)
+    ->Unit(benchmark::kMillisecond);
 
 void RowCapProjectOpenOverItself(benchmark::State& state, Work work) {
     QTemporaryDir dir;

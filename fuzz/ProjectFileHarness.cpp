@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "project_file/FieldReader.h"
+#include "project_file/FileHeader.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/ProjectOpen.h"
 #include "project_file/RecordWriter.h"
@@ -130,8 +131,10 @@ Outcome Read(std::string_view bytes) {
     const ProjectFileFormat::SectionTable sections = Sections(outcome);
     // File Open's own steps, from the file's bytes to what it would tell.
     FieldReader in(ProjectFileFormat::ReadableContent(bytes));
+    ProjectFileFormat::FileHeader header;
     try {
-        if (ProjectFileFormat::CheckHeader(in) != ProjectFileFormat::HeaderCheck::ProjectFile) {
+        header = ProjectFileFormat::CheckHeader(in);
+        if (header.check != ProjectFileFormat::HeaderCheck::ProjectFile) {
             return outcome;
         }
     } catch (const AppError& error) {
@@ -139,7 +142,7 @@ Outcome Read(std::string_view bytes) {
         outcome.error = error.description;
         return outcome;
     }
-    ProjectFileFormat::RecordsRead read = ProjectFileFormat::ReadRecords(in, sections);
+    ProjectFileFormat::RecordsRead read = ProjectFileFormat::ReadRecords(in, header, sections);
     outcome.skipped = std::move(read.skipped);
     outcome.result = read.stopped ? Result::Failed : Result::Complete;
     outcome.error = read.stopped ? read.stopped->description : "";

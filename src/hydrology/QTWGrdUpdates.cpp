@@ -2,20 +2,24 @@
 
 #include "platform/FlexGrid.h"
 
+#include <string_view>
+
 namespace QTWGrdUpdates {
 namespace {
 
-// The discharge text goes over as shown ("1,250" stays "1,250"). Should the
-// source ever hold fewer rows than the destination, the rows it lacks count as
-// empty rather than being read past its end.
+// The discharge text goes over as shown ("1,250" stays "1,250"), in UTF-8 as
+// the grids hold it, no Qt string made of it. Should the source ever hold
+// fewer rows than the destination, the rows it lacks count as empty rather
+// than being read past its end.
 void Update(const FlexGrid& source, int sourceColumn, FlexGrid& destination) {
     for (int r = 1; r < destination.Rows(); ++r) {
-        const QString q = r < source.Rows() ? source.TextMatrix(r, sourceColumn) : "";
-        if (destination.TextMatrix(r, 1) == q) {
+        const std::string_view q =
+            r < source.Rows() ? std::string_view(source.TextMatrixUtf8(r, sourceColumn)) : "";
+        if (destination.TextMatrixUtf8(r, 1) == q) {
             continue;
         }
         for (int c = 1; c < destination.Cols(); ++c) {
-            destination.SetTextMatrix(r, c, c == 1 ? q : "");
+            destination.SetTextMatrixUtf8(r, c, c == 1 ? q : "");
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "project_file/AppliedRecords.h"
 
+#include "platform/TextDigest.h"
+#include "project_file/FieldSyntax.h"
 #include "project_file/ReadDamage.h"
 #include "project_file/RecordNames.h"
 
@@ -7,49 +9,6 @@
 
 namespace ProjectFileFormat {
 namespace {
-
-// A choice that asks for what `written` holds: the same integers, save that
-// -1 (no selection) takes whatever stands in its place.
-bool SameChoice(const IntegerPlace& applied, const IntegerPlace& written) {
-    const auto end = [](const IntegerPlace& place) {
-        return place.fields.begin() + static_cast<std::ptrdiff_t>(place.size);
-    };
-    return std::equal(applied.fields.begin(), end(applied), written.fields.begin(), end(written),
-                      [](int a, int w) { return a == -1 || a == w; });
-}
-
-// A project file as the writers wrote it: every record as a save stores it,
-// and the value of every choice by its place.
-class WrittenRecords {
-public:
-    explicit WrittenRecords(std::string_view content) {
-        FieldReader in(content);
-        while (!in.AtEnd()) {
-            const FileField& first = in.NextField();
-            const int number = first.endsLine ? 0 : SectionNumber(first.value);
-            if (number != 0) {
-                const StoredRecord record = WrittenRecordOf(number, in);
-                stored_.Insert(record.whole, 0);
-                if (record.choice) {
-                    choices_.try_emplace(record.place, record.choices);
-                }
-            }
-            in.PassLine();
-        }
-    }
-
-    // Whether a record stored so, by the hash of its whole stored form, was written.
-    bool Holds(uint64_t whole) const { return stored_.Contains(whole); }
-
-    bool HoldsChoice(uint64_t place, const IntegerPlace& choice) const {
-        const auto found = choices_.find(place);
-        return found != choices_.end() && SameChoice(choice, found->second);
-    }
-
-private:
-    HashIndex stored_;
-    std::unordered_map<uint64_t, IntegerPlace> choices_;
-};
 
 // Whether `marker`, the marker of a record of a section whose marker is
 // `length` characters long as the file holds it, up to the record's first
@@ -61,22 +20,67 @@ bool WrittenMarker(size_t length, std::string_view marker) {
            marker.back() == ',';
 }
 
-// Whether `text` ends with a line end as a save writes it, CR LF.
-bool EndsWithCrLf(std::string_view text) {
-    return text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
+// Whether a record's fields end as a save ends them: CR LF right after the
+// last field, no blank between.
+bool EndsAsWritten(std::string_view fields) {
+    return fields.size() > 2 && fields.ends_with("\r\n") &&
+           !FieldSyntax::IsBlank(fields[fields.size() - 3]);
 }
 
-// Whether the record of the marker and fields stands in `saved` at `pos`.
-bool RecordAt(std::string_view saved, size_t pos, std::string_view marker,
-              std::string_view fields) {
+// A record's fields without the line end that ends them, if one does, and
+// the blanks before it, which stand in no field.
+std::string_view WithoutLineEnd(std::string_view fields) {
+    if (fields.ends_with("\r\n")) {
+        fields.remove_suffix(2);
+    } else if (fields.ends_with('\n') || fields.ends_with('\r')) {
+        fields.remove_suffix(1);
+    }
+    return FieldSyntax::TrimEndBlanks(fields);
+}
+
+// The length of the record of `marker` and `fields` (without their line
+// end) where `saved` holds it at `pos` as a save writes it, CR LF included;
+// 0 where it does not.
+size_t SavedLength(std::string_view saved, size_t pos, std::string_view marker,
+                   std::string_view fields) {
     const size_t markerEnd = marker.size() + 1;
-    if (pos > saved.size() || saved.size() - pos < markerEnd + 2 + fields.size()) {
-        return false;
+    const size_t length = markerEnd + 2 + fields.size() + 2;
+    if (saved.size() - pos < length) {
+        return 0;
     }
     const char* at = saved.data() + pos;
-    return at[0] == '"' && at[markerEnd] == '"' && at[markerEnd + 1] == ',' &&
-           std::string_view(at + 1, marker.size()) == marker &&
-           std::string_view(at + markerEnd + 2, fields.size()) == fields;
+    const bool held = at[0] == '"' && at[markerEnd] == '"' && at[markerEnd + 1] == ',' &&
+                      std::string_view(at + 1, marker.size()) == marker &&
+                      std::string_view(at + markerEnd + 2, fields.size()) == fields &&
+                      at[length - 2] == '\r' && at[length - 1] == '\n';
+    return held ? length : 0;
+}
+
+// Where the saved record that begins at `pos` ends, past its CR LF. A save
+// writes a double quote only around a text, whose own it writes as two
+// apostrophes: a line end after an odd count of them stands inside a text.
+size_t SavedRecordEnd(std::string_view saved, size_t pos) {
+    size_t quotes = 0;
+    for (size_t from = pos;;) {
+        const size_t lineEnd = saved.find("\r\n", from);
+        if (lineEnd == std::string_view::npos) {
+            return saved.size();
+        }
+        // A line holds a few quotes: each found by the library's search.
+        for (size_t quote = saved.find('"', from); quote < lineEnd;
+             quote = saved.find('"', quote + 1)) {
+            ++quotes;
+        }
+        if (quotes % 2 == 0) {
+            return lineEnd + 2;
+        }
+        from = lineEnd + 2;
+    }
+}
+
+// A hash of a record of section `number` by its fields' characters.
+uint64_t TextHash(int number, std::string_view fields) {
+    return DigestOf(fields).low + static_cast<uint64_t>(number) * 0x9e3779b97f4a7c15u;
 }
 
 } // namespace
@@ -91,7 +95,7 @@ void AppliedRecords::Add(int number, int line, std::string_view marker, std::str
         base_ = end_ = marker.data();
     }
     oneStretch_ = oneStretch_ && marker.data() == end_ &&
-                  WrittenMarker(Section(number).marker.size(), marker) && EndsWithCrLf(fields);
+                  WrittenMarker(Section(number).marker.size(), marker) && EndsAsWritten(fields);
     end_ = fields.data() + fields.size();
     const auto index = static_cast<uint32_t>(records_.size());
     const uint64_t packed = Packed(read.place, PlaceSize(read));
@@ -101,7 +105,7 @@ void AppliedRecords::Add(int number, int line, std::string_view marker, std::str
     records_.push_back({static_cast<uint32_t>(fields.data() - base_),
                         static_cast<uint32_t>(fields.size()), packed, line, read.integers,
                         static_cast<uint16_t>(read.fields), static_cast<uint8_t>(number), read.text,
-                        read.noChoice, false});
+                        read.noChoice, false, false});
 }
 
 std::optional<std::string_view> AppliedRecords::Stretch() const {
@@ -193,60 +197,107 @@ AppliedRecords::Item& AppliedRecords::ItemOf(int number, int item) {
     return *lastItem_;
 }
 
-size_t AppliedRecords::Find(std::string_view saved, size_t pos, const Applied& applied) const {
-    const std::string_view marker = Section(applied.number).marker;
-    while (!RecordAt(saved, pos, marker, FieldsOf(applied))) {
-        const size_t lineEnd = saved.find("\r\n", pos);
-        if (lineEnd == std::string_view::npos) {
-            return lineEnd;
-        }
-        pos = lineEnd + 2;
+std::optional<uint32_t> AppliedRecords::NextInStep() {
+    const auto size = static_cast<uint32_t>(records_.size());
+    uint32_t next = inStep_;
+    while (next < size && (records_[next].replaced || records_[next].givenBack)) {
+        ++next;
     }
-    return pos;
+    inStep_ = next;
+    return next < size ? std::optional<uint32_t>(next) : std::nullopt;
 }
 
-bool AppliedRecords::SavedAsRead(std::string_view saved) const {
-    size_t pos = 0;
-    for (const Applied& applied : records_) {
-        if (applied.replaced) {
-            continue;
+void AppliedRecords::Take(std::string_view records) {
+    for (size_t pos = 0; pos < records.size();) {
+        if (const std::optional<uint32_t> next = NextInStep()) {
+            Applied& applied = records_[*next];
+            if (const size_t length = SavedLength(records, pos, Section(applied.number).marker,
+                                                  WithoutLineEnd(FieldsOf(applied)))) {
+                applied.givenBack = true;
+                pos += length;
+                continue;
+            }
         }
-        if (!EndsWithCrLf(FieldsOf(applied))) {
-            return false;
-        }
-        pos = Find(saved, pos, applied);
-        if (pos == std::string_view::npos) {
-            return false;
-        }
-        pos += Section(applied.number).marker.size() + 3 + applied.size;
+        const size_t end = SavedRecordEnd(records, pos);
+        TakeApart(records.substr(pos, end - pos));
+        pos = end;
     }
-    return true;
 }
 
-void AppliedRecords::CountUnsaved(std::string_view saved, SkippedRecords& skipped) {
-    TellReplaced(skipped);
-    if (SavedAsRead(saved)) {
+void AppliedRecords::TakeApart(std::string_view record) {
+    // A save writes a record's marker in quotes, then a comma; the header
+    // and the end record hold no marker.
+    const std::string_view line = WithoutLineEnd(record);
+    const size_t closingQuote = line.find('"', 1);
+    if (!line.starts_with('"') || closingQuote == std::string_view::npos ||
+        line.substr(closingQuote + 1, 1) != ",") {
         return;
     }
-    const WrittenRecords written(saved);
+    const int number = SectionNumber(line.substr(1, closingQuote - 1));
+    if (number == 0) {
+        return;
+    }
+    // A few apart are kept as they are: a save writes some records that an
+    // older file lacks, and each costs less kept than room to look up every
+    // record applied. A record applied that one of them gives back is found
+    // by how a save stores it, as is one that a save reformats.
+    if (++apart_ > ApartBeforeLookUp) {
+        if (const std::optional<uint32_t> applied = ByText(number, line.substr(closingQuote + 2))) {
+            records_[*applied].givenBack = true;
+            // The walk goes on after it, never back: a file whose records
+            // stand in reverse would have it pass the same ones again and again.
+            inStep_ = std::max(inStep_, *applied + 1);
+            return;
+        }
+    }
+    writtenApart_.Add(record);
+}
+
+std::optional<uint32_t> AppliedRecords::ByText(int number, std::string_view fields) {
+    if (!byText_) {
+        const auto open = [](const Applied& applied) {
+            return !applied.replaced && !applied.givenBack;
+        };
+        byText_.emplace();
+        byText_->Reserve(
+            static_cast<size_t>(std::count_if(records_.begin(), records_.end(), open)));
+        for (uint32_t index = 0; index < records_.size(); ++index) {
+            const Applied& applied = records_[index];
+            if (open(applied)) {
+                byText_->Insert(TextHash(applied.number, WithoutLineEnd(FieldsOf(applied))), index);
+            }
+        }
+    }
+    const std::optional<uint32_t> found = byText_->Find(TextHash(number, fields));
+    if (!found) {
+        return std::nullopt;
+    }
+    const Applied& applied = records_[*found];
+    const bool same = !applied.givenBack && applied.number == number &&
+                      WithoutLineEnd(FieldsOf(applied)) == fields;
+    return same ? found : std::nullopt;
+}
+
+void AppliedRecords::CountUnsaved(SkippedRecords& skipped) {
     for (const Applied& applied : records_) {
-        if (applied.replaced) {
+        if (applied.replaced || applied.givenBack) {
             continue;
         }
         const std::string_view fields = FieldsOf(applied);
         const StoredRecord record =
             StoredRecordOf(applied.number, fields, applied.integers, applied.count);
-        if (record.empty || written.Holds(record.whole) ||
+        if (record.empty || writtenApart_.Holds(record.whole) ||
             (record.choice && applied.noChoice &&
-             written.HoldsChoice(record.place, record.choices))) {
+             writtenApart_.HoldsChoice(record.place, record.choices))) {
             continue;
         }
         // Written back but for the blanks a save trims off its texts, or left
         // out for texts of blanks alone.
         const bool trimmed =
-            record.blank || written.Holds(StoredRecordOf(applied.number, fields, applied.integers,
-                                                         applied.count, TextBlanks::Trimmed)
-                                              .whole);
+            record.blank ||
+            writtenApart_.Holds(StoredRecordOf(applied.number, fields, applied.integers,
+                                               applied.count, TextBlanks::Trimmed)
+                                    .whole);
         skipped.Add([&applied, fields, trimmed] {
             return RecordNames::Named(ReadDamage::Wording(trimmed
                                                               ? ReadDamage::Kind::BlanksInsideQuotes

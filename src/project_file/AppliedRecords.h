@@ -3,6 +3,7 @@
 #include "project_file/HashIndex.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/StoredRecord.h"
+#include "project_file/WrittenRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +19,13 @@ namespace ProjectFileFormat {
 // that set it. It keeps where the records' characters stand, not copies: the
 // file's content must outlive it. A file at the row cap applies some 650,000
 // records, so each is kept in a few words.
-class AppliedRecords {
+//
+// What a save would give back of them is learnt as the save makes its
+// records, handed on here in the order it writes them: where the file's
+// records and the save's stand in the same order, as they do in a file that a
+// save wrote and an editor gave other line ends, the two are walked in step,
+// and a record is looked up only where they part.
+class AppliedRecords final : public RecordWriter::Drain {
 public:
     // Makes room for as many records as `content`, the file's characters,
     // can hold: room that no record takes is address space alone, not
@@ -49,19 +56,23 @@ public:
     // so that all it tells stands in file order.
     void TellReplaced(SkippedRecords& skipped);
 
-    // Adds to `skipped`, in file order, every record applied that `saved` (the
-    // project as a save writes it after the read) does not give back, where it
-    // stood and with its value as read, blanks inside its quotes included: a
-    // save would drop or change it, because of where it landed, what stands
-    // around it or the blanks a save trims off its texts. Two kinds lose
-    // nothing: a record whose texts are all empty, which a save leaves out,
-    // and a choice (a record of integers only) that its section read as no
-    // choice (-1 where the writers mark none so), which differs from the one
-    // saved only there: a window keeps the selection that clearing or the
-    // record's other fields left, and a save writes that, as it does for a
-    // file it wrote itself. The records that replaced an earlier value and
-    // are not told yet are told first.
-    void CountUnsaved(std::string_view saved, SkippedRecords& skipped);
+    // Takes `records`, whole records of a save made after the read, as the
+    // save hands them on, and marks each record applied that one of them
+    // holds as it stands, but for its line end. Every record that replaced an
+    // earlier value must be told (TellReplaced) before the first.
+    void Take(std::string_view records) override;
+
+    // Adds to `skipped`, in file order, every record applied that the save
+    // taken does not give back, where it stood and with its value as read,
+    // blanks inside its quotes included: a save would drop or change it,
+    // because of where it landed, what stands around it or the blanks a save
+    // trims off its texts. Two kinds lose nothing: a record whose texts are
+    // all empty, which a save leaves out, and a choice (a record of integers
+    // only) that its section read as no choice (-1 where the writers mark
+    // none so), which differs from the one saved only there: a window keeps
+    // the selection that clearing or the record's other fields left, and a
+    // save writes that, as it does for a file it wrote itself.
+    void CountUnsaved(SkippedRecords& skipped);
 
 private:
     // About the fewest characters a record takes: the shortest marker, a
@@ -78,9 +89,10 @@ private:
         uint32_t integers; // bit i: field i was read as an integer
         uint16_t count;    // the fields its section read
         uint8_t number;
-        bool text : 1;     // a field was read as a text
-        bool noChoice : 1; // read as no choice, which keeps the one before
-        bool replaced : 1; // a later record set its place again
+        bool text : 1;      // a field was read as a text
+        bool noChoice : 1;  // read as no choice, which keeps the one before
+        bool replaced : 1;  // a later record set its place again
+        bool givenBack : 1; // a save's record holds it as it stands
     };
 
     // The records of one item (or group) of a section. Their places, as the
@@ -106,12 +118,16 @@ private:
     size_t PlaceSizeOf(uint32_t index) const;
     Item& ItemOf(int number, int item);
 
-    // Whether `saved` holds each record that stands applied, in file order,
-    // character for character, as a file that this program wrote does.
-    bool SavedAsRead(std::string_view saved) const;
-    // Where `saved` holds `applied` as a save writes it, on the line that
-    // begins at `pos` or on a later one; npos for nowhere.
-    size_t Find(std::string_view saved, size_t pos, const Applied& applied) const;
+    // The record next in step with the save, past those that a later one
+    // replaced or a save's record gave back; none past the last.
+    std::optional<uint32_t> NextInStep();
+    // A save's record that stands out of step, with its line end: written
+    // apart, or, once many stood apart, the record applied that it gives
+    // back, looked up by its text, from which the walk goes on in step.
+    void TakeApart(std::string_view record);
+    // The record applied of section `number` whose fields are `fields`, but
+    // for their line end, and that no save's record gave back yet.
+    std::optional<uint32_t> ByText(int number, std::string_view fields);
 
     // Every record applied, in file order.
     std::vector<Applied> records_;
@@ -130,6 +146,16 @@ private:
     Item* lastItem_ = nullptr;
     // The last record for each place out of rising order, by a hash of the place.
     HashIndex byPlace_;
+    // The record that the save's next record is held against first.
+    uint32_t inStep_ = 0;
+    // The save's records met out of step so far.
+    size_t apart_ = 0;
+    static constexpr size_t ApartBeforeLookUp = 256;
+    // Once more than ApartBeforeLookUp of them are met, every record not
+    // given back by then, by a hash of its section and its fields.
+    std::optional<HashIndex> byText_;
+    // The save's records that give back none applied.
+    WrittenRecords writtenApart_;
 };
 
 } // namespace ProjectFileFormat

@@ -18,4 +18,5 @@ set(PROJECT_FILE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StoredRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StretchCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tools.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WrittenRecords.cpp
 )

@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "platform/WaitCursor.h"
 #include "project_file/FieldReader.h"
+#include "project_file/FileHeader.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/ProjectOpen.h"
 #include "project_file/SectionDigests.h"
@@ -176,7 +177,8 @@ void OpenDataFile() {
                 return;
             }
             FieldReader in(ProjectFileFormat::ReadableContent(content->View()));
-            switch (ProjectFileFormat::CheckHeader(in)) {
+            const ProjectFileFormat::FileHeader header = ProjectFileFormat::CheckHeader(in);
+            switch (header.check) {
             case ProjectFileFormat::HeaderCheck::NotProjectFile:
                 Dialogs::Message(
                     "The file selected does not appear to be a Tarnwell software data file.");
@@ -212,7 +214,7 @@ void OpenDataFile() {
                 return;
             case ProjectFileFormat::HeaderCheck::ProjectFile:
                 if (MayClearForOpen()) {
-                    ReadDataFile(path, in);
+                    ReadDataFile(path, in, header);
                 }
                 return;
             }
@@ -236,7 +238,8 @@ void TakeSavedProject() {
     KeepSaved(ProjectFileFormat::DigestsOf(sections, ProjectFileFormat::Written::Shown));
 }
 
-void ReadDataFile(const QString& path, FieldReader& in) {
+void ReadDataFile(const QString& path, FieldReader& in,
+                  const ProjectFileFormat::FileHeader& header) {
     // Every window is emptied whatever the read finds, and first, so that the
     // grids of the project open now let go of their memory before the file's
     // records take theirs.
@@ -244,7 +247,7 @@ void ReadDataFile(const QString& path, FieldReader& in) {
     GiveBackFreedMemory();
     std::optional<ProjectFileFormat::RecordsRead> done;
     try {
-        done = ProjectFileFormat::ReadRecords(in, sections);
+        done = ProjectFileFormat::ReadRecords(in, header, sections);
         // Each window shows what was read, once, what a read that ended
         // early read before included.
         sections.ShowRead();

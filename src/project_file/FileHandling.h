@@ -46,13 +46,14 @@ void WriteDataFile(const QString& path);
 void SaveDataFileAs();
 
 // Empties every window, reads the rest of the project file `in` (just past
-// its header) into each section's data, learns from that data what a save
+// its header, `header`) into each section's data, learns from that data what a save
 // would lose or change, and shows each window its data once, its results
 // beside the inputs they came from. A read that ends early, could not use a
 // record, or read one that a save would not write back is reported in one
 // message, and the project is then tied to no file, so that File Save asks
 // for a name rather than overwrite the file with a project that lacks what
 // the file holds.
-void ReadDataFile(const QString& path, FieldReader& in);
+void ReadDataFile(const QString& path, FieldReader& in,
+                  const ProjectFileFormat::FileHeader& header);
 
 } // namespace FileHandling

@@ -304,13 +304,13 @@ FileHeader ReadHeader(std::string_view content) {
     return HeaderRead(content).Run();
 }
 
-HeaderCheck CheckHeader(FieldReader& in) {
-    const FileHeader header = ReadHeader(in.Content());
+FileHeader CheckHeader(FieldReader& in) {
+    FileHeader header = ReadHeader(in.Content());
     if (header.check == HeaderCheck::ProjectFile) {
         const FieldPlace& records = header.records;
         in.MoveTo(records.offset, records.line, records.firstLine, records.place);
     }
-    return header.check;
+    return header;
 }
 
 } // namespace ProjectFileFormat

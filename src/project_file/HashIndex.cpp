@@ -27,9 +27,31 @@ bool HashIndex::Contains(uint64_t hash) const {
     return !slots_.empty() && slots_[SlotOf(hash)].used;
 }
 
+std::optional<uint32_t> HashIndex::Find(uint64_t hash) const {
+    if (slots_.empty()) {
+        return std::nullopt;
+    }
+    const Slot& slot = slots_[SlotOf(hash)];
+    return slot.used ? std::optional<uint32_t>(slot.number) : std::nullopt;
+}
+
+void HashIndex::Reserve(size_t count) {
+    size_t size = 16;
+    while (4 * count > 3 * size) {
+        size *= 2;
+    }
+    if (size > slots_.size()) {
+        Rehash(size);
+    }
+}
+
 void HashIndex::Grow() {
+    Rehash(slots_.empty() ? 16 : 2 * slots_.size());
+}
+
+void HashIndex::Rehash(size_t size) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot());
+    slots_.assign(size, Slot());
     for (const Slot& slot : old) {
         if (slot.used) {
             slots_[SlotOf(slot.hash)] = slot;

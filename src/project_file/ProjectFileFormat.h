@@ -184,8 +184,10 @@ enum class HeaderCheck {
 // other fields on the header's lines are strays, which the read names. A file that holds nothing
 // after its header, or ends inside its version line, is found here, before anything is read into
 // the windows. A signature line written again is left in front of the records, for the read to
-// name. `in` is left where the records begin.
-HeaderCheck CheckHeader(FieldReader& in);
+// name. `in` is left where the records begin, and the header tells what else
+// its lines hold, for the read of the records.
+struct FileHeader;
+FileHeader CheckHeader(FieldReader& in);
 
 // What a read could not use, or a save would not write back as the file holds
 // it, each counted once: a record that its section skipped, a record cut short
@@ -218,7 +220,7 @@ private:
 
 class AppliedRecords;
 
-// The rest of the file after a passed header check: every record to the
+// The rest of the file after a passed header check, `header`: every record to the
 // physical end of the file, in file order (records after the end record too),
 // read as a stream of fields, so that a record whose fields run short takes
 // its fields from the lines after it; such a record is read as ever, and
@@ -243,9 +245,8 @@ class AppliedRecords;
 // early or not; every record applied and not counted is added to `applied`,
 // for the caller to hold against what a save would write. The records that
 // replaced an earlier value after the last thing the read told are told by
-// `applied` (TellReplaced, or CountUnsaved when a save would not give the
-// file back as it stands).
-void ReadProject(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
-                 AppliedRecords& applied);
+// `applied` (TellReplaced).
+void ReadProject(FieldReader& in, const FileHeader& header, const SectionTable& sections,
+                 SkippedRecords& skipped, AppliedRecords& applied);
 
 } // namespace ProjectFileFormat

@@ -12,12 +12,12 @@ std::string_view ReadableContent(std::string_view bytes) {
     return end == std::string_view::npos ? bytes : bytes.substr(0, end + 1);
 }
 
-RecordsRead ReadRecords(FieldReader& in, const SectionTable& sections) {
+RecordsRead ReadRecords(FieldReader& in, const FileHeader& header, const SectionTable& sections) {
     RecordsRead read;
     AppliedRecords applied;
     sections.BeginRead();
     try {
-        ReadProject(in, sections, read.skipped, applied);
+        ReadProject(in, header, sections, read.skipped, applied);
     } catch (const AppError& error) {
         read.stopped = error;
     }
@@ -34,10 +34,10 @@ RecordsRead ReadRecords(FieldReader& in, const SectionTable& sections) {
             return read;
         }
     }
-    GatheredRecords saved;
-    DigestingDrain digests(&saved);
+    applied.TellReplaced(read.skipped);
+    DigestingDrain digests(&applied);
     WriteProject(sections, Written::Read, digests);
-    applied.CountUnsaved(saved.text, read.skipped);
+    applied.CountUnsaved(read.skipped);
     read.saved = digests.Digests();
     return read;
 }

@@ -25,16 +25,15 @@ struct RecordsRead {
     SectionDigests saved{};
 };
 
-// File Open's read once the file's header has passed: every record of `in`
+// File Open's read once the file's header, `header`, has passed: every record of `in`
 // read into each section's data (ReadProject), each section's data settled,
 // and from that data what a save would write, and so what it would lose or
 // change. No window is touched: each section's data waits to be shown.
 //
 // What a save would write is not made whole: the save's records are digested
-// as they are made and, for a file whose records stand as a save writes them,
-// held against the file's own as they are made. Only a file that a save would
-// not give back as it stands has its records looked at one by one against the
-// save's whole text.
-RecordsRead ReadRecords(FieldReader& in, const SectionTable& sections);
+// and held against the file's own as they are made, for a file whose records
+// stand as a save writes them as one stretch, else record by record, in step
+// where the file's and the save's stand in one order.
+RecordsRead ReadRecords(FieldReader& in, const FileHeader& header, const SectionTable& sections);
 
 } // namespace ProjectFileFormat

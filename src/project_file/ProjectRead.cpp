@@ -80,10 +80,10 @@ bool ReadWhole(const std::optional<AppError>& fault, std::optional<Kind> skipped
 // each record handed to its section, each line known by what its fields hold.
 class ProjectRead {
 public:
-    ProjectRead(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
-                AppliedRecords& applied)
+    ProjectRead(FieldReader& in, const FileHeader& header, const SectionTable& sections,
+                SkippedRecords& skipped, AppliedRecords& applied)
         : in_(in), content_(in.Content()), sections_(sections), skipped_(skipped),
-          applied_(applied), header_(ReadHeader(content_)), versionMet_(header_.version) {
+          applied_(applied), header_(header), versionMet_(header_.version) {
         applied_.ReserveFor(content_);
         if (!in_.AtLineStart()) {
             // The records begin on a header line, after its header fields.
@@ -492,7 +492,7 @@ private:
     const SectionTable& sections_;
     SkippedRecords& skipped_;
     AppliedRecords& applied_;
-    const FileHeader header_;
+    const FileHeader& header_;
     // The file's version line was met, in its header or after.
     bool versionMet_;
     bool endRecordMet_ = false;
@@ -503,9 +503,9 @@ private:
 
 } // namespace
 
-void ReadProject(FieldReader& in, const SectionTable& sections, SkippedRecords& skipped,
-                 AppliedRecords& applied) {
-    ProjectRead(in, sections, skipped, applied).Run();
+void ReadProject(FieldReader& in, const FileHeader& header, const SectionTable& sections,
+                 SkippedRecords& skipped, AppliedRecords& applied) {
+    ProjectRead(in, header, sections, skipped, applied).Run();
 }
 
 } // namespace ProjectFileFormat

@@ -11,13 +11,19 @@ namespace {
 // What a drained writer gathers before it hands it on.
 constexpr size_t DrainSize = 64 * 1024;
 
+// The room a writer without a drain makes first, to grow by doubling: a
+// section written only to learn whether its window changed takes a few
+// hundred characters, and should not pay for filling a drain's room first.
+constexpr size_t FirstRoom = 256;
+
 // The most characters an integer takes: a sign and ten digits.
 constexpr size_t IntegerSize = std::numeric_limits<int>::digits10 + 2;
 
 } // namespace
 
 void RecordWriter::Grow(size_t count) {
-    buffer_.resize(std::max({buffer_.size() * 2, size_ + count, DrainSize + DrainSize / 2}));
+    const size_t first = drain_ ? DrainSize + DrainSize / 2 : FirstRoom;
+    buffer_.resize(std::max({buffer_.size() * 2, size_ + count, first}));
 }
 
 RecordWriter& RecordWriter::StoredText(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "project_file/FieldEncoding.h"
 #include "project_file/FieldReader.h"
+#include "project_file/FileHeader.h"
 #include "project_file/HashIndex.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/StoredRecord.h"
@@ -191,6 +192,27 @@ TEST(HashIndex, KeepsTheFirstNumberForEachHashAcrossGrowth) {
     EXPECT_FALSE(HashIndex().Contains(0));
 }
 
+// Room made at once, before the first number or among them, keeps what was
+// kept and finds each number as room grown number by number does.
+TEST(HashIndex, FindsEachNumberWhereverItsRoomWasMade) {
+    constexpr uint32_t count = 1000;
+    for (const uint32_t reserveAfter : {count, 0u, count / 2}) {
+        SCOPED_TRACE(reserveAfter);
+        HashIndex index;
+        EXPECT_EQ(index.Find(0), std::nullopt);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (i == reserveAfter) {
+                index.Reserve(count);
+            }
+            index.Insert(uint64_t{i} << 32, i);
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            EXPECT_EQ(index.Find(uint64_t{i} << 32), i);
+        }
+        EXPECT_EQ(index.Find(uint64_t{count} << 32), std::nullopt);
+    }
+}
+
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
 
@@ -202,9 +224,10 @@ ProjectFileFormat::SkippedRecords ReadIntoApplied(const std::string& content,
     GenDesignContents contents = ProjectFileHarness::ClearedGeneralDesign();
     const SectionTable sections = GeneralDesignSectionTable(contents);
     FieldReader in(content);
-    EXPECT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
+    const ProjectFileFormat::FileHeader header = ProjectFileFormat::CheckHeader(in);
+    EXPECT_EQ(header.check, HeaderCheck::ProjectFile);
     ProjectFileFormat::SkippedRecords skipped;
-    ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+    ProjectFileFormat::ReadProject(in, header, sections, skipped, applied);
     return skipped;
 }
 
@@ -217,13 +240,18 @@ ProjectFileFormat::SkippedRecords ReadWholeRecords(const std::string& content,
     return skipped;
 }
 
-// A file that a save gives back character for character needs no record by
-// record look; any other goes through the whole one, however little differs.
+// A save's records are held against the file's in step, whatever the file's
+// line ends or the blanks after its records' last fields, and looked up where
+// the two part: a record of the save's own, a record the save leaves out or
+// records in another order, a text over two lines among them.
 TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRecord) {
     const std::string m = "\"GENERALDESIGNINFO271829\",";
     const std::string a = m + "3,\"100.00\"\r\n";
     const std::string b = m + "2,1,1,\"216.00\",0\r\n";
     const std::string c = m + "2,1,2,\"1.5\",0\r\n";
+    const std::string lf =
+        m + "3,\"100.00\"\n" + m + "2,1,1,\"216.00\",0\n" + m + "2,1,2,\"1.5\",0\n";
+    const std::string twoLines = m + "3,\"one\r\ntwo\"\r\n";
     struct Case {
         const char* what;
         std::string read;
@@ -244,13 +272,24 @@ TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRe
              {"a record with an empty field after it", m + "3,\"100.00\",", a, {}},
              {"LF line ends", m + "3,\"100.00\"\n" + m + "2,1,1,\"216.00\",0\n", a + b, {}},
              {"a record without its line end", a + m + "2,1,1,\"216.00\",0", a + b, {}},
+             {"LF line ends, saved but for the middle", lf, a + c, {5}},
+             {"LF line ends, saved with a record of its own among them", lf, a + b + a + c, {}},
+             {"a blank after each record",
+              m + "3,\"100.00\" \r\n" + m + "2,1,1,\"216.00\",0\t\r\n",
+              a + b,
+              {}},
+             {"a text over two lines, saved in another order", twoLines + c, c + twoLines, {}},
+             {"a text over two lines, saved changed",
+              twoLines + c,
+              m + "3,\"one\r\n\"\r\n" + c,
+              {4}},
          }) {
         SCOPED_TRACE(k.what);
         const std::string content = Header + k.read + (k.read.ends_with('\n') ? "" : "\r\n") + End;
         ProjectFileFormat::AppliedRecords applied;
         ProjectFileFormat::SkippedRecords skipped = ReadWholeRecords(content, applied);
         ASSERT_EQ(skipped.Count(), 0u);
-        applied.CountUnsaved(Header + k.saved + End, skipped);
+        ProjectFileFrame::CountUnsaved(applied, Header + k.saved + End, skipped);
         std::vector<std::string> named;
         for (int line : k.lostLines) {
             named.push_back("A value that a save would not write back (line " +
@@ -259,6 +298,34 @@ TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRe
         }
         EXPECT_EQ(skipped.Named(), named);
     }
+}
+
+// A file whose records a save writes in another order, far more of them than
+// stand apart before each is looked up by its text: every one is given back
+// but the one a save changes, however far from its place in the save.
+TEST(AppliedRecords, ManyRecordsInAnotherOrderAreEachGivenBackButTheOneChanged) {
+    const std::string m = "\"GENERALDESIGNINFO271829\",";
+    const auto result = [&m](int row, std::string_view value) {
+        return m + "2," + std::to_string(row) + ",1,\"" + std::string(value) + "\",0\r\n";
+    };
+    constexpr int Rows = 1000;
+    std::string read;
+    std::string saved;
+    for (int row = Rows; row >= 1; --row) {
+        read += result(row, std::to_string(row));
+    }
+    for (int row = 1; row <= Rows; ++row) {
+        saved += result(row, row == 600 ? "changed" : std::to_string(row));
+    }
+    const std::string content = Header + read + End;
+    ProjectFileFormat::AppliedRecords applied;
+    ProjectFileFormat::SkippedRecords skipped = ReadWholeRecords(content, applied);
+    ASSERT_EQ(skipped.Count(), 0u);
+    ProjectFileFrame::CountUnsaved(applied, Header + saved + End, skipped);
+    // Row 600 stands on line 4 + (Rows - 600).
+    EXPECT_EQ(skipped.Named(),
+              std::vector<std::string>{"A value that a save would not write back (line 404, "
+                                       "section GENERALDESIGNINFO271829, item 2)"});
 }
 
 // A place set again counts wherever it stands: among the places of its item
@@ -304,7 +371,8 @@ TEST(AppliedRecords, APlaceSetAgainIsToldInFileOrderAmongWhatTheReadTells) {
                                 End;
     ProjectFileFormat::AppliedRecords applied;
     ProjectFileFormat::SkippedRecords skipped = ReadIntoApplied(content, applied);
-    applied.CountUnsaved(Header + m + "2,1,1,\"b\",0\r\n" + m + "3,\"d\"\r\n" + End, skipped);
+    ProjectFileFrame::CountUnsaved(
+        applied, Header + m + "2,1,1,\"b\",0\r\n" + m + "3,\"d\"\r\n" + End, skipped);
     const std::string replaced = ", replaced by a second record for the same field (line ";
     EXPECT_EQ(skipped.Named(),
               (std::vector<std::string>{

@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "project_file/AppliedRecords.h"
 #include "project_file/FieldReader.h"
+#include "project_file/FileHeader.h"
 #include "project_file/RecordNames.h"
 #include "project_file/RecordWriter.h"
 #include "project_file/SiteIDSection.h"
@@ -33,10 +34,11 @@ const SiteIDContents FixtureSite = {
 ProjectFileFormat::SkippedRecords ReadAsFileOpens(const std::string& content,
                                                   const SectionTable& sections) {
     FieldReader in(content);
-    EXPECT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
+    const ProjectFileFormat::FileHeader header = ProjectFileFormat::CheckHeader(in);
+    EXPECT_EQ(header.check, HeaderCheck::ProjectFile);
     ProjectFileFormat::SkippedRecords skipped;
     ProjectFileFormat::AppliedRecords applied;
-    ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+    ProjectFileFormat::ReadProject(in, header, sections, skipped, applied);
     applied.TellReplaced(skipped);
     return skipped;
 }
@@ -205,7 +207,7 @@ TEST(ProjectFileRead, HeaderCheckFindsSignatureAndUnitsInAnyLetterCase) {
               HeaderCheck::Incomplete},
          }) {
         FieldReader in(c.content);
-        EXPECT_EQ(ProjectFileFormat::CheckHeader(in), c.check) << c.content;
+        EXPECT_EQ(ProjectFileFormat::CheckHeader(in).check, c.check) << c.content;
     }
 }
 
@@ -507,12 +509,14 @@ TEST(ProjectFileRead, ARecordThatASaveWouldNotWriteBackIsCounted) {
                                }});
         const std::string content = Header + c.read + "\r\n" + End;
         FieldReader in(content);
-        ASSERT_EQ(ProjectFileFormat::CheckHeader(in), HeaderCheck::ProjectFile);
+        const ProjectFileFormat::FileHeader header = ProjectFileFormat::CheckHeader(in);
+        ASSERT_EQ(header.check, HeaderCheck::ProjectFile);
         ProjectFileFormat::SkippedRecords skipped;
         ProjectFileFormat::AppliedRecords applied;
-        ProjectFileFormat::ReadProject(in, sections, skipped, applied);
+        ProjectFileFormat::ReadProject(in, header, sections, skipped, applied);
         ASSERT_EQ(skipped.Count(), 0u);
-        applied.CountUnsaved(Header + (c.saved.empty() ? "" : c.saved + "\r\n") + End, skipped);
+        ProjectFileFrame::CountUnsaved(
+            applied, Header + (c.saved.empty() ? "" : c.saved + "\r\n") + End, skipped);
         EXPECT_EQ(skipped.Count(), c.lost);
         if (c.lost == 1) {
             EXPECT_EQ(skipped.Named()[0],

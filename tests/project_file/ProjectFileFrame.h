@@ -1,10 +1,12 @@
 #pragma once
 
+#include "project_file/AppliedRecords.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/RecordWriter.h"
 #include "project_file/SectionLayout.h"
 
 #include <string>
+#include <string_view>
 
 // The fixed lines of a project file around the records a test writes: the
 // header as the program writes it, for English units, and the end record.
@@ -30,6 +32,16 @@ template <class... Sections> std::string ProjectOf(const typename Sections::Cont
          {[&contents](RecordWriter& out) { SectionLayout::Write<Sections>(out, contents); }, {}}),
      ...);
     return ProjectFileFormat::WriteProject(sections);
+}
+
+// What Open tells of the records `applied` once a save that writes `saved`
+// is held against them, as Open holds it: every place set again told, then
+// the save's records handed on, then every record that they do not give back.
+inline void CountUnsaved(ProjectFileFormat::AppliedRecords& applied, std::string_view saved,
+                         ProjectFileFormat::SkippedRecords& skipped) {
+    applied.TellReplaced(skipped);
+    applied.Take(saved);
+    applied.CountUnsaved(skipped);
 }
 
 } // namespace ProjectFileFrame
