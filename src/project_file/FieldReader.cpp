@@ -45,7 +45,10 @@ void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
 }
 
 const FileField& FieldReader::NextField() {
-    if (AtEnd()) {
+    // A record's own fields end where its last field ends: one read at their
+    // end is the empty field that a comma after it ended in the file, on a
+    // line of its own or after blanks.
+    if (AtEnd() && !recordFields_) {
         ThrowPastEnd();
     }
     const std::string_view content = content_;

@@ -342,3 +342,21 @@ TEST(RecordsPastTheirLine, RecordsOnTheirOwnLinesAreSilent) {
         EXPECT_EQ(outcome.skipped.Named(), std::vector<std::string>());
     }
 }
+
+// A record short of a field takes the empty field that begins the next line
+// before a comma. The check of what a save gives back reads that record's
+// fields again, where the empty field stands at their very end: it reads it
+// alike, and never reads past them.
+TEST(RecordsPastTheirLine, AnEmptyFieldBeforeACommaIsReadAlikeAgainAtTheEndOfItsRecord) {
+    const ProjectFileHarness::Outcome outcome =
+        ProjectFileHarness::Read(Header + Site + ",2\r\n2" + Site + ",2\r\n,N\r\n" + End);
+    ASSERT_EQ(outcome.result, ProjectFileHarness::Result::Complete) << outcome.error;
+    EXPECT_EQ(outcome.skipped.Named(),
+              std::vector<std::string>(
+                  {"The value of line 4, replaced by a second record for the same field (line 5, "
+                   "section SITEIDINFO7438579, item 2)",
+                   "A field that is no section's marker: \"N\" (line 6)",
+                   "A value that a save would not write back (line 5, section SITEIDINFO7438579, "
+                   "item 2)"}));
+    EXPECT_EQ(outcome.site[1], "");
+}
