@@ -52,7 +52,9 @@ void SaveDataFileAs();
 // record, or read one that a save would not write back is reported in one
 // message, and the project is then tied to no file, so that File Save asks
 // for a name rather than overwrite the file with a project that lacks what
-// the file holds.
+// the file holds. A fault that is not the file's (memory short) leaves every
+// window empty and the project tied to no file, and throws the file error
+// that says so.
 void ReadDataFile(const QString& path, FieldReader& in,
                   const ProjectFileFormat::FileHeader& header);
 
