@@ -122,10 +122,8 @@ QString FaultReason(const std::exception& fault) {
     if (dynamic_cast<const std::bad_alloc*>(&fault) != nullptr) {
         return SystemReason(ENOMEM);
     }
-    if (const auto* error = dynamic_cast<const AppError*>(&fault)) {
-        return QString::fromStdString(error->description);
-    }
-    return QString::fromLocal8Bit(fault.what());
+    // An AppError's is its description.
+    return QString::fromStdString(fault.what());
 }
 
 // Hands what a save writes to the file, piece by piece.

@@ -2,7 +2,6 @@
 
 #include "outlet_protection/PlungeBasinContents.h"
 #include "project_file/CulvertBasinSection.h"
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 
 // The NE Plunge Basin Design section: the records it shares with the HEC-14

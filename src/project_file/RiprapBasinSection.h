@@ -1,7 +1,6 @@
 #pragma once
 
 #include "project_file/CulvertBasinSection.h"
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 #include "riprap_basin/Hec14RiprapContents.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "outlet_protection/ScourHoleContents.h"
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 
 // The NE Scour Hole Design section: for design 0 and then design 1, the three

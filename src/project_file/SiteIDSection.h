@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/SiteIDContents.h"
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 
 // The site identification section: one item for each site text, from 1, in their one order.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 #include "tailwater/FrmTailWaterCrossSectionContents.h"
 

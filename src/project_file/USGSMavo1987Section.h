@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hydrology/HydrologyContents.h"
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 
 // The USGS 1987 section. Its records carry no item number but a group (0 the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hydrology/HydrologyContents.h"
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 
 // The USGS 2001 regression section: the drainage area of each region, the

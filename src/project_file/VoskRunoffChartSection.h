@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hydrology/HydrologyContents.h"
-#include "project_file/ProjectFileFormat.h"
 #include "project_file/SectionLayout.h"
 
 // The Vosk Runoff Chart section: the typed inputs, the way the land-use

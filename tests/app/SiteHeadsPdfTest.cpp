@@ -29,7 +29,7 @@ TEST(SiteHeadsPdf, BothHeadsPrintThroughThePdfFile) {
     SiteFields fields = SampleSiteFields({"F-2291", "3", "Kent", "Route 9 over Elk Run",
                                           "STP-0012(5)", "12+50.00", "Elk Run", "J. Doe"});
     SiteFields noFileNumber = fields;
-    noFileNumber[static_cast<size_t>(SiteField::FileNumber)].text = "  ";
+    noFileNumber[SiteFieldIndex(SiteField::FileNumber)].text = "  ";
 
     PrintReport(
         "Site Heads",

@@ -250,7 +250,7 @@ TEST(ScourHolePlotControl, DrawsOnlyWhenAskedAndRedrawsTheSame) {
 
 TEST(ScourHolePlotPrint, PrintsUnderTheSiteHeaderAndATitleInOnePenOrNothing) {
     SiteFields fields;
-    fields[static_cast<size_t>(SiteField::County)] = {"County", "Kent"};
+    fields[SiteFieldIndex(SiteField::County)] = {"County", "Kent"};
     TwipsPrinter printer(metrics);
     // A pen left over from elsewhere: the plot sets its own.
     printer.SetDrawWidth(3);
