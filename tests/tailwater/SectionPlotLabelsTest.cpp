@@ -76,6 +76,9 @@ TEST_F(SectionLabelRows, ABankLabelEndsBesideItsLineWhereverTheLineFalls) {
         // Beside 1000 (1040 to 1280), it would touch 1300: past that too.
         {"a label moved past a second line", 8, {"ROB", 1000, +1}, {1000, 1300}, 1340},
         {"the second line met first", 8, {"ROB", 1000, +1}, {1300, 1000}, 1340},
+        // Each line met before the one that moves the label onto it: a pass
+        // for each line the label is moved past.
+        {"three lines met from the farthest", 8, {"ROB", 1000, +1}, {1900, 1600, 1300, 1000}, 1940},
         // 8152 + 2^-11 + 40 lies halfway between 8192 and the next value up,
         // and rounds to the even one, 8192; 8192 - 40 is just left of the line.
         {"a right bank line 2^-11 past 8152", 8, {"ROB", justPast8152, +1}, {justPast8152}, 8192},
