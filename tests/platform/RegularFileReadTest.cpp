@@ -1,9 +1,13 @@
 #include "platform/RegularFileRead.h"
 
+#include "platform/AppError.h"
+#include "platform/TextFile.h"
+
 #include "FifoWithALateWriter.h"
 #include "ScratchFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -11,6 +15,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -141,3 +148,55 @@ TEST_F(RegularFileRead, AFileUnderAnotherProgramsLeaseIsReadOnceTheLeaseIsLetGo)
     EXPECT_EQ(refusal, QString());
     EXPECT_EQ(bytes, "leased");
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Memory too short to hold a file's bytes is told as that file's failure, with
+// the file and the system's reason, as Open tells every file it cannot load,
+// and not as a fault of the program's own.
+TEST_F(RegularFileRead, MemoryTooShortForTheBytesIsToldAsTheFilesFailure) {
+    // Larger than all the process holds, so that no room it freed before can
+    // take the bytes; a file without blocks.
+    constexpr std::size_t Size = std::size_t{1} << 30;
+    const QString path = Path("large.twl");
+    {
+        QFile large(path);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.resize(static_cast<qint64>(Size)));
+    }
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        // Room for what the process holds now and a little more, not for the file.
+        rlimit room{};
+        getrlimit(RLIMIT_AS, &room);
+        std::size_t held = 0;
+        std::ifstream("/proc/self/statm") >> held;
+        room.rlim_cur = held * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (Size / 16);
+        setrlimit(RLIMIT_AS, &room);
+        std::string message;
+        try {
+            LoadTextFile(path, Size, {"The project was not opened", "read", "Unchanged"});
+        } catch (const AppError& error) {
+            message = error.description;
+        } catch (...) {
+            message = "another fault";
+        }
+        const ssize_t written = write(told[1], message.data(), message.size());
+        _exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    close(told[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t count; (count = read(told[0], buffer, sizeof buffer)) > 0;) {
+        message.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(told[0]);
+    int status = 0;
+    waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(message, "The project was not opened: the file " + path.toStdString() +
+                           " could not be read (Cannot allocate memory). Unchanged");
+}
+#endif
