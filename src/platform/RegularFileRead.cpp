@@ -37,7 +37,12 @@ int OpenForReading(const char* name) {
     // server, for a client that has it open) is refused an open that will
     // not wait; one that waits has the lease broken, as any program's does.
     if (refusal == EWOULDBLOCK) {
-        const int waited = open(name, O_RDONLY | O_CLOEXEC);
+        // A signal that the program takes while it waits ends the wait early,
+        // not the Open.
+        int waited = -1;
+        do {
+            waited = open(name, O_RDONLY | O_CLOEXEC);
+        } while (waited < 0 && errno == EINTR);
         if (waited >= 0) {
             return waited;
         }

@@ -1,6 +1,7 @@
 #include "platform/WaitCursor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 
 namespace {
@@ -22,6 +23,10 @@ WaitCursor::~WaitCursor() {
 
 bool WaitCursor::IsShown() {
     return depth > 0;
+}
+
+void WaitCursor::ShowNow() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void WaitCursor::RestoreAll() {

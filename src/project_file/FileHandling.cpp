@@ -161,7 +161,14 @@ void OpenDataFile() {
                 return;
             }
             const QString& path = *chosen;
-            std::optional<FileBytes> content = LoadFile(path);
+            std::optional<FileBytes> content;
+            {
+                // The file may be another program's to let go first, which
+                // the system gives up to its lease-break time.
+                WaitCursor busy;
+                WaitCursor::ShowNow();
+                content = LoadFile(path);
+            }
             if (!content) {
                 Dialogs::Message("The file " + path +
                                  " is too large to be a Tarnwell software data file: a project "
@@ -238,6 +245,7 @@ void TakeSavedProject() {
 
 void ReadDataFile(const QString& path, FieldReader& in,
                   const ProjectFileFormat::FileHeader& header) {
+    WaitCursor busy;
     // Every window is emptied whatever the read finds, and first, so that the
     // grids of the project open now let go of their memory before the file's
     // records take theirs.

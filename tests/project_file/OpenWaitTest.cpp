@@ -1,0 +1,102 @@
+#include "GoldenFiles.h"
+#include "ProjectFixture.h"
+#include "main/StartUpSequence.h"
+#include "platform/WaitCursor.h"
+#include "project_file/FieldReader.h"
+#include "project_file/FileHandling.h"
+
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using OpenWait = ProjectFileTest;
+
+volatile sig_atomic_t shownWhileWaiting = -1;
+
+// Told by the lease's holder that Open is waiting for it.
+void NoteTheCursor(int) {
+    shownWhileWaiting = WaitCursor::IsShown() ? 1 : 0;
+}
+
+int leased = -1;
+
+// The holder tells the program once it waits (its Open that would not wait
+// began the lease's break), and lets the lease go a little after.
+void TellAndLetGo(int) {
+    const timespec aWhile{0, 50'000'000};
+    nanosleep(&aWhile, nullptr);
+    // To the program's main thread, which waits, not to any of its threads.
+    syscall(SYS_tgkill, getppid(), getppid(), SIGUSR1);
+    nanosleep(&aWhile, nullptr);
+    fcntl(leased, F_SETLEASE, F_UNLCK);
+}
+
+} // namespace
+
+// An Open may wait for another program to let the file go, as long as the
+// system's lease-break time, and then reads a file that may be large: the
+// hourglass shows from the file dialog's close to the end of the read, and
+// the normal pointer is back for what Open says after. A signal the program
+// takes meanwhile does not end the Open.
+TEST_F(OpenWait, TheWaitCursorShowsWhileOpenWaitsForTheFileAndReadsIt) {
+    const QString path = Path("leased.twl");
+    WriteBytes(path, ReadGolden("fixture_project.twl"));
+    std::vector<bool> shownInTheRead;
+    std::vector<WindowSection::Shown> sections = StartUpMod::ProjectSections(*windows);
+    ProjectFileFormat::SectionTable::Handlers& siteSection = sections.front().handlers;
+    siteSection.readRecord = [&shownInTheRead, read = siteSection.readRecord](FieldReader& in) {
+        shownInTheRead.push_back(WaitCursor::IsShown());
+        read(in);
+    };
+    FileHandling::SetProjectSections(sections);
+    FileHandling::TakeSavedProject();
+
+    struct sigaction noted {};
+    noted.sa_handler = NoteTheCursor;
+    // Not restarted: a signal that the program takes while it waits, as
+    // this one, ends the system's wait, and Open waits again.
+    noted.sa_flags = 0;
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGUSR1, &noted, &before), 0);
+    shownWhileWaiting = -1;
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        std::signal(SIGIO, TellAndLetGo);
+        leased = open(path.toLocal8Bit().constData(), O_RDONLY);
+        const char granted = fcntl(leased, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+        if (write(told[1], &granted, 1) != 1 || granted == 'n') {
+            _exit(1);
+        }
+        while (true) {
+            pause();
+        }
+    }
+    char granted = 'n';
+    ASSERT_EQ(read(told[0], &granted, 1), 1);
+    if (granted == 'y') {
+        Open(path);
+    }
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(told[0]);
+    close(told[1]);
+    sigaction(SIGUSR1, &before, nullptr);
+    if (granted != 'y') {
+        GTEST_SKIP() << "this system grants no lease here";
+    }
+    EXPECT_EQ(shownWhileWaiting, 1);
+    ASSERT_FALSE(shownInTheRead.empty());
+    EXPECT_EQ(shownInTheRead, std::vector<bool>(shownInTheRead.size(), true));
+    EXPECT_FALSE(WaitCursor::IsShown());
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    ExpectCurrentFile(path);
+}
