@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -32,6 +34,35 @@ void KeepCaptionWhole(QMessageBox& box) {
     }
 }
 
+// A regular file's type by its name, as a file dialog lists it; what is no
+// regular file is typed without a read.
+class TypesByName final : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        if (!info.isFile()) {
+            return QFileIconProvider::icon(info);
+        }
+        const QMimeType type = TypeOf(info);
+        return QIcon::fromTheme(
+            type.iconName(),
+            QIcon::fromTheme(type.genericIconName(), QFileIconProvider::icon(IconType::File)));
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) {
+            return QFileIconProvider::type(info);
+        }
+        const QMimeType type = TypeOf(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    QMimeType TypeOf(const QFileInfo& info) const {
+        return types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase types_;
+};
+
 class QtService : public Service {
 public:
     void Message(const QString& text, const QString& title) override {
@@ -52,14 +83,20 @@ public:
 
     std::optional<QString> OpenFileName(const QString& title, const QString& filter,
                                         const QString& startFolder) override {
-        QString name = QFileDialog::getOpenFileName(Owner(), title, startFolder, filter);
-        return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+        QFileDialog dialog(Owner(), title, startFolder, filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        TypeFilesByName(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return dialog.selectedFiles().front();
     }
 
     std::optional<QString> SaveFileName(const QString& title, const QString& filter,
                                         const QString& startFolder) override {
         QFileDialog dialog(Owner(), title, startFolder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        TypeFilesByName(dialog);
         // Added before the dialog asks about replacing a file, so that it asks
         // about the file that will be written.
         dialog.setDefaultSuffix(FileDialogs::DefaultExtension(filter));
@@ -80,6 +117,12 @@ QtService& RealService() {
 Service* installed = nullptr;
 
 } // namespace
+
+void TypeFilesByName(QFileDialog& dialog) {
+    // A dialog keeps the provider it is given: one serves them all.
+    static TypesByName types;
+    dialog.setIconProvider(&types);
+}
 
 Service& Current() {
     return installed ? *installed : RealService();

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 // Message boxes, questions, file dialogs and modal dialogs go
@@ -38,6 +39,12 @@ public:
 Service& Current();
 // Installs a service (nullptr restores the real one); the caller keeps ownership.
 void Install(Service* service);
+
+// Gives `dialog` the types and icons of files by their names alone. Qt's own
+// read the first bytes of each file a dialog lists, and such a read of a file
+// that another program holds under a lease waits, with the whole program,
+// until that program lets it go, up to the system's lease-break time.
+void TypeFilesByName(QFileDialog& dialog);
 
 // Shorthands for the service in force.
 void Message(const QString& text, const QString& title = QString());
