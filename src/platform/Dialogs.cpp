@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 namespace Dialogs {
@@ -35,9 +36,15 @@ void KeepCaptionWhole(QMessageBox& box) {
 }
 
 // A regular file's type by its name, as a file dialog lists it; what is no
-// regular file is typed without a read.
-class TypesByName final : public QFileIconProvider {
+// regular file is typed without a read. The program's own files, of the
+// extensions its dialogs name, are text, though the system's types may not
+// know their names. Made a child of its dialog after the dialog's model, so
+// that it outlives the model, which asks it from a thread of its own.
+class TypesByName final : public QObject, public QFileIconProvider {
 public:
+    TypesByName(QObject* dialog, QStringList ownExtensions)
+        : QObject(dialog), ownExtensions_(std::move(ownExtensions)) {}
+
     QIcon icon(const QFileInfo& info) const override {
         if (!info.isFile()) {
             return QFileIconProvider::icon(info);
@@ -57,9 +64,13 @@ public:
 
 private:
     QMimeType TypeOf(const QFileInfo& info) const {
-        return types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        const QMimeType type = types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return type.isDefault() && ownExtensions_.contains(info.suffix(), Qt::CaseInsensitive)
+                   ? types_.mimeTypeForName(QStringLiteral("text/plain"))
+                   : type;
     }
 
+    QStringList ownExtensions_;
     QMimeDatabase types_;
 };
 
@@ -119,9 +130,14 @@ Service* installed = nullptr;
 } // namespace
 
 void TypeFilesByName(QFileDialog& dialog) {
-    // A dialog keeps the provider it is given: one serves them all.
-    static TypesByName types;
-    dialog.setIconProvider(&types);
+    QStringList ownExtensions;
+    static const QRegularExpression Extension(QStringLiteral("\\*\\.(\\w+)"));
+    for (const QString& filter : dialog.nameFilters()) {
+        for (const QRegularExpressionMatch& pattern : Extension.globalMatch(filter)) {
+            ownExtensions.append(pattern.captured(1));
+        }
+    }
+    dialog.setIconProvider(new TypesByName(&dialog, ownExtensions));
 }
 
 Service& Current() {
