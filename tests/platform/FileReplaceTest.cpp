@@ -1,8 +1,8 @@
 #include "platform/FileReplace.h"
 
-#include "FakeDialogs.h"
+#include "AsGroupMember.h"
 #include "FifoWithALateWriter.h"
-#include "ScratchFolder.h"
+#include "FileReplaceFixture.h"
 #include "platform/AppError.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
@@ -27,51 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t Nobody = 65534;
-constexpr uid_t Colleague = 12345;
-constexpr gid_t ProjectGroup = 23456;
-
-struct FileReplace : ScratchFolder {
-    struct stat Status(const QString& name) const {
-        struct stat status {};
-        EXPECT_EQ(lstat(Path(name).toLocal8Bit().constData(), &status), 0) << name.toStdString();
-        return status;
-    }
-    QStringList Entries() const {
-        return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
-    }
-    // The refusal of a replacement of `name`; nullopt where it was replaced.
-    std::optional<NotReplaced> Refusal(const QString& name) const {
-        try {
-            static_cast<void>(ReplaceRegularFile(Path(name), "new"));
-        } catch (const NotReplaced& refusal) {
-            return refusal;
-        }
-        return std::nullopt;
-    }
-
-    FakeDialogs user;
-};
-
-// Root writes every file: while it lives the process acts as the ordinary
-// user nobody, a member of root's group and of the project's group, whom the
-// system lets give a file neither to another user nor to a group of others.
-class AsGroupMember {
-public:
-    AsGroupMember() {
-        const gid_t groups[] = {0, ProjectGroup};
-        EXPECT_EQ(setgroups(2, groups), 0);
-        EXPECT_EQ(seteuid(Nobody), 0);
-    }
-    ~AsGroupMember() {
-        EXPECT_EQ(seteuid(0), 0);
-        const gid_t groups[] = {0};
-        EXPECT_EQ(setgroups(1, groups), 0);
-    }
-    AsGroupMember(const AsGroupMember&) = delete;
-    AsGroupMember& operator=(const AsGroupMember&) = delete;
-};
+constexpr uid_t Nobody = AsGroupMember::Nobody;
 
 // A report of one line.
 void OneLine(TwipsPrinter& printer) {
@@ -195,7 +151,7 @@ TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
         ASSERT_EQ(chmod(Path("shared.twl").toLocal8Bit().constData(), 0666), 0);
         OwnershipNote note;
         {
-            const AsGroupMember member;
+            const AsGroupMember member(ProjectGroup);
             note = ReplaceRegularFile(Path("shared.twl"), "new");
         }
         EXPECT_EQ(note, "The file " + Path("shared.twl") + " was written, but " + c.told);
@@ -219,7 +175,7 @@ TEST_F(FileReplace, AFileThisUserMayNotWriteIsRefusedInAFolderTheyMayWrite) {
     ASSERT_EQ(chmod(Path("colleague.twl").toLocal8Bit().constData(), 0644), 0);
     std::optional<NotReplaced> refusal;
     {
-        const AsGroupMember member;
+        const AsGroupMember member(ProjectGroup);
         refusal = Refusal("colleague.twl");
     }
     ASSERT_TRUE(refusal.has_value());
@@ -311,16 +267,6 @@ TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
 
 namespace {
 
-// While it lives, a replacement uses the named file of a file system that
-// has no unnamed files.
-class WithoutUnnamedFiles {
-public:
-    WithoutUnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(false); }
-    ~WithoutUnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(true); }
-    WithoutUnnamedFiles(const WithoutUnnamedFiles&) = delete;
-    WithoutUnnamedFiles& operator=(const WithoutUnnamedFiles&) = delete;
-};
-
 // The user's umask for a new file while it lives.
 class Umask {
 public:
@@ -349,7 +295,7 @@ TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
     // What another user reads of the files beside the project, by name.
     const auto othersRead = [this] {
         QStringList read;
-        const AsGroupMember other;
+        const AsGroupMember other(ProjectGroup);
         for (const QString& name : Entries()) {
             QFile file(Path(name));
             if (file.open(QIODevice::ReadOnly)) {
@@ -359,10 +305,7 @@ TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
         return read;
     };
     for (const bool unnamed : {true, false}) {
-        std::optional<WithoutUnnamedFiles> named;
-        if (!unnamed) {
-            named.emplace();
-        }
+        const UnnamedFiles allowed(unnamed);
         Write("private.twl", "old");
         ASSERT_EQ(chmod(Path("private.twl").toLocal8Bit().constData(), 0600), 0);
         QStringList beside;
@@ -426,10 +369,7 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
     const QString names[] = {QString(251, 'a') + ".twl", QString(245, 'b') + ".twl",
                              cyrillic + ".twl", cyrillic + "x.twl"};
     for (const bool unnamed : {true, false}) {
-        std::optional<WithoutUnnamedFiles> named;
-        if (!unnamed) {
-            named.emplace();
-        }
+        const UnnamedFiles allowed(unnamed);
         for (const QString& name : names) {
             for (const char* content : {"made", "replaced"}) {
                 std::optional<NotReplaced> refusal;
