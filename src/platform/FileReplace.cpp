@@ -56,11 +56,13 @@ std::string FolderOf(const std::string& path) {
                         : path.substr(0, start - 1);
 }
 
-// A name for a file beside `target`: the target's name, a stop and six
-// letters. A name near the longest that the folder takes is cut to make room
-// for them, never inside a character, so that a project of such a name can
-// be saved.
-std::string NameBeside(const std::string& target) {
+// A name that no file has beside `target`, which `take` gives the new file:
+// the target's name, a stop and six letters, drawn again while `take` finds
+// another file of that name and returns false. A name near the longest that
+// the folder takes is cut to make room for them, never inside a character,
+// so that a project of such a name can be saved.
+std::string FreeNameBeside(const std::string& target,
+                           const std::function<bool(const std::string&)>& take) {
     static constexpr char Letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr std::size_t Added = 7;
@@ -75,11 +77,16 @@ std::string NameBeside(const std::string& target) {
             --kept;
         }
     }
-    std::string name = target.substr(0, start + kept) + ".";
-    for (std::size_t letter = 1; letter < Added; ++letter) {
-        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    const std::string stem = target.substr(0, start + kept) + ".";
+    while (true) {
+        std::string name = stem;
+        for (std::size_t letter = 1; letter < Added; ++letter) {
+            name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+        }
+        if (take(name)) {
+            return name;
+        }
     }
-    return name;
 }
 
 // The mode of any program's new file: 0666 less the user's umask, which the
@@ -192,18 +199,16 @@ private:
                 close(file);
             }
         }
-        while (true) {
-            const std::string name = NameBeside(target_);
+        int file = -1;
+        named_ = FreeNameBeside(target_, [this, &file](const std::string& name) {
             // Readable by its owner alone until it has the mode it is to keep.
-            const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (file >= 0) {
-                named_ = name;
-                return file;
-            }
-            if (errno != EEXIST) {
+            file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (file < 0 && errno != EEXIST) {
                 RefuseFor(errno);
             }
-        }
+            return file >= 0;
+        });
+        return file;
     }
 
     // Where the system shows this process's open files, each by its number;
@@ -225,11 +230,9 @@ private:
         if (unnamed_) {
             const std::string self = OwnFile(file.Get());
             placed = !existed_ && Link(self, target_);
-            while (!placed && named_.empty()) {
-                const std::string name = NameBeside(target_);
-                if (Link(self, name)) {
-                    named_ = name;
-                }
+            if (!placed) {
+                named_ = FreeNameBeside(
+                    target_, [this, &self](const std::string& name) { return Link(self, name); });
             }
         }
         if (!file.Close()) {

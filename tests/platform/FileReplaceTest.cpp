@@ -388,3 +388,47 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
         }
     }
 }
+
+// The name beside a project whose name is near the longest, 255 bytes, is
+// cut between two letters wherever in a letter the room for the stop and
+// six letters ends: the project's name cut there, a stop and six letters.
+TEST_F(FileReplace, TheNameBesideALongNameIsCutBetweenLetters) {
+    const long longest = pathconf(dir.path().toLocal8Bit().constData(), _PC_NAME_MAX);
+    if (longest != 255) {
+        GTEST_SKIP() << "this file system's longest name is not 255 bytes";
+    }
+    const QChar zhe(0x0416);   // two bytes
+    const QChar zhong(0x4E2D); // three bytes
+    struct Case {
+        QString name;
+        std::size_t kept; // bytes; 248 would leave room
+    };
+    const Case cases[] = {
+        {QString(125, zhe) + "x.twl", 248},       // the room ends before a letter
+        {"x" + QString(125, zhe) + ".twl", 247},  // in its second byte
+        {"x" + QString(83, zhong) + ".twl", 247}, // in its second of three
+        {QString(83, zhong) + ".twl", 246},       // in its third
+    };
+    const UnnamedFiles allowed(false);
+    for (const Case& c : cases) {
+        const std::string project = QFile::encodeName(c.name).toStdString();
+        std::vector<std::string> beside;
+        EXPECT_EQ(ReplaceRegularFile(Path(c.name),
+                                     [&](const BytePieces& put) {
+                                         put("new");
+                                         for (const auto& entry :
+                                              fs::directory_iterator(dir.path().toStdString())) {
+                                             beside.push_back(entry.path().filename().string());
+                                         }
+                                     }),
+                  std::nullopt);
+        ASSERT_EQ(beside.size(), 1u);
+        const std::string& name = beside.front();
+        EXPECT_EQ(name.size(), c.kept + 7) << project.size();
+        EXPECT_EQ(name.substr(0, c.kept), project.substr(0, c.kept)) << project.size();
+        EXPECT_EQ(name.substr(c.kept, 1), ".");
+        EXPECT_EQ(QString::fromStdString(name).toStdString(), name) << "not UTF-8";
+        EXPECT_EQ(Entries(), QStringList({c.name}));
+        ASSERT_TRUE(QFile::remove(Path(c.name)));
+    }
+}
