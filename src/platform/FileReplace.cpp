@@ -23,6 +23,7 @@ namespace {
 constexpr int MaxLinksFollowed = 40;
 
 bool unnamedFileAllowed = true;
+std::string processStatusPath = "/proc/self/status";
 
 // The file at the end of a chain of symbolic links from `path`.
 std::string FinalTarget(const QString& path) {
@@ -92,7 +93,7 @@ std::string FreeNameBeside(const std::string& target,
 // The mode of any program's new file: 0666 less the user's umask, which the
 // system tells only by setting it, so read where the system shows it.
 mode_t NewFileMode() {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(processStatusPath);
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("Umask:", 0) == 0) {
             return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
@@ -346,5 +347,8 @@ OwnershipNote ReplaceRegularFile(const QString& path,
 namespace FileReplaceForTests {
 void AllowUnnamedFile(bool allowed) {
     unnamedFileAllowed = allowed;
+}
+void ReadProcessStatusFrom(const std::string& path) {
+    processStatusPath = path;
 }
 } // namespace FileReplaceForTests

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Why a file was not replaced, in the system's words, and whether there was
@@ -64,4 +65,7 @@ namespace FileReplaceForTests {
 // Whether a replacement may use an unnamed file where the file system has
 // them; tests of the named file that other file systems need turn it off.
 void AllowUnnamedFile(bool allowed);
+// Where the umask of this process is read ("/proc/self/status"); tests of a
+// system that does not show it name a file that is not there.
+void ReadProcessStatusFrom(const std::string& path);
 } // namespace FileReplaceForTests

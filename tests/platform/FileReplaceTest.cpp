@@ -3,6 +3,7 @@
 #include "AsGroupMember.h"
 #include "FifoWithALateWriter.h"
 #include "FileReplaceFixture.h"
+#include "FileSizeLimited.h"
 #include "platform/AppError.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
@@ -389,6 +390,29 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
     }
 }
 
+// A save that fails leaves the old file as it was, or no file where there
+// was none, and nothing beside it, whether its new file had no name or was
+// named beside the project.
+TEST_F(FileReplace, AFailedSaveLeavesNothingBesideTheProject) {
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        Write("old.twl", "old");
+        for (const auto& [name, left] : {std::pair{"old.twl", "The file on disk is unchanged"},
+                                         std::pair{"new.twl", "No file was made"}}) {
+            std::optional<NotReplaced> refusal;
+            {
+                const FileSizeLimited full(2);
+                refusal = Refusal(name);
+            }
+            ASSERT_TRUE(refusal.has_value()) << name;
+            EXPECT_EQ(refusal->reason, "File too large") << name;
+            EXPECT_EQ(WhatWasLeft(*refusal), left) << name << ", unnamed " << unnamed;
+            EXPECT_EQ(Entries(), QStringList({"old.twl"})) << name << ", unnamed " << unnamed;
+        }
+        EXPECT_EQ(Read("old.twl"), "old");
+    }
+}
+
 // The name beside a project whose name is near the longest, 255 bytes, is
 // cut between two letters wherever in a letter the room for the stop and
 // six letters ends: the project's name cut there, a stop and six letters.
@@ -431,4 +455,33 @@ TEST_F(FileReplace, TheNameBesideALongNameIsCutBetweenLetters) {
         EXPECT_EQ(Entries(), QStringList({c.name}));
         ASSERT_TRUE(QFile::remove(Path(c.name)));
     }
+}
+
+namespace {
+
+// While it lives, the system shows this process no umask.
+class UmaskNotShown {
+public:
+    explicit UmaskNotShown(const QString& missing) {
+        FileReplaceForTests::ReadProcessStatusFrom(missing.toStdString());
+    }
+    ~UmaskNotShown() { FileReplaceForTests::ReadProcessStatusFrom("/proc/self/status"); }
+    UmaskNotShown(const UmaskNotShown&) = delete;
+    UmaskNotShown& operator=(const UmaskNotShown&) = delete;
+};
+
+} // namespace
+
+// Where the system does not show this process its umask, it is learnt by
+// setting it and set back: under a umask of 077 each new project is its
+// owner's alone, the second as the first.
+TEST_F(FileReplace, AUmaskTheSystemDoesNotShowIsLearntAndLeftAsItWas) {
+    const UnnamedFiles allowed(false); // an unnamed file takes it from the system itself
+    const Umask mask(077);
+    const UmaskNotShown notShown(Path("no status"));
+    for (const char* name : {"first.twl", "second.twl"}) {
+        EXPECT_EQ(ReplaceRegularFile(Path(name), "new"), std::nullopt);
+        EXPECT_EQ(Status(name).st_mode & 07777, 0600u) << name;
+    }
+    EXPECT_EQ(umask(077), 077u);
 }
