@@ -155,10 +155,11 @@ public:
         // The data on the disk before the name is: a crash between the two
         // leaves the old file, never an empty new one. A file system that
         // cannot sync (EINVAL) has nothing to wait for.
-        if (fsync(file.Get()) != 0 && errno != EINVAL) {
+        const bool synced = fsync(file.Get()) == 0;
+        if (!synced && errno != EINVAL) {
             RefuseFor(errno);
         }
-        TakePlace(file);
+        TakePlace(file, synced);
         return note;
     }
 
@@ -225,8 +226,10 @@ private:
 
     // Gives the whole file the target's name. A name cannot be given to an
     // unnamed file in place of another's: where the target is there, the
-    // file takes a name beside it first.
-    void TakePlace(FileDescriptor& file) {
+    // file takes a name beside it first, and the target's at once, nothing
+    // between that can wait: a kill between the two leaves the whole file
+    // beside the target, under that name.
+    void TakePlace(FileDescriptor& file, bool synced) {
         bool placed = false;
         if (unnamed_) {
             const std::string self = OwnFile(file.Get());
@@ -236,7 +239,9 @@ private:
                     target_, [this, &self](const std::string& name) { return Link(self, name); });
             }
         }
-        if (!file.Close()) {
+        // Where the file system cannot sync, only the close tells a write
+        // that failed, which must be told while the old file is there.
+        if (!synced && !file.Close()) {
             const int refusal = errno;
             if (placed) {
                 unlink(target_.c_str());
@@ -247,6 +252,11 @@ private:
             RefuseFor(errno);
         }
         named_.clear();
+        // Synced, every byte is on the disk: a close that fails now has lost
+        // none of them, and the file in place is whole.
+        if (synced) {
+            static_cast<void>(file.Close());
+        }
     }
 
     // Whether the file `self` now has the name `name` too; false where
