@@ -2,14 +2,13 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/FileFailure.h"
+#include "platform/LinkTarget.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <grp.h>
 #include <pwd.h>
@@ -19,29 +18,8 @@
 
 namespace {
 
-// As many links as the system follows in one path.
-constexpr int MaxLinksFollowed = 40;
-
 bool unnamedFileAllowed = true;
 std::string processStatusPath = "/proc/self/status";
-
-// The file at the end of a chain of symbolic links from `path`.
-std::string FinalTarget(const QString& path) {
-    namespace fs = std::filesystem;
-    fs::path target(QFile::encodeName(path).toStdString());
-    for (int links = 0; links < MaxLinksFollowed; ++links) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(target, error))) {
-            return target.string();
-        }
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) {
-            throw NotReplaced{SystemReason(error.value()), true};
-        }
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    throw NotReplaced{SystemReason(ELOOP), true};
-}
 
 // Where the name of the file at `path` begins.
 std::size_t NameStart(const std::string& path) {

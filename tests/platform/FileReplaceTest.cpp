@@ -390,6 +390,72 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
     }
 }
 
+// A link that another user made in a folder every user may write and that
+// has the sticky bit, as /tmp has, may lead a save to any file the user may
+// write: it is refused by its name and nothing is written, whatever the
+// system's own guard against such links says. The user's own link there,
+// the folder owner's, and another user's in a folder not shared that way,
+// are saved through.
+TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a link to another user";
+    }
+    ASSERT_TRUE(QDir().mkdir(Path("shared")));
+    ASSERT_TRUE(QDir().mkdir(Path("home")));
+    const QByteArray folder = Path("shared").toLocal8Bit();
+    const QByteArray link = Path("shared/report.pdf").toLocal8Bit();
+    const auto entries = [this](const char* folder) {
+        return QDir(Path(folder))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    };
+    struct Case {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {01777, 0, Nobody, false}, {01777, 0, 0, true},      {01777, Nobody, Nobody, true},
+        {0777, 0, Nobody, true},   {01775, 0, Nobody, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(chown(folder.constData(), c.folderOwner, 0), 0);
+        ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
+        Write("home/notes.txt", "notes");
+        ASSERT_EQ(chmod(Path("home/notes.txt").toLocal8Bit().constData(), 0600), 0);
+        ASSERT_EQ(symlink(Path("home/notes.txt").toLocal8Bit().constData(), link.constData()), 0);
+        ASSERT_EQ(lchown(link.constData(), c.linkOwner, 0), 0);
+
+        const std::optional<NotReplaced> refusal = Refusal("shared/report.pdf");
+        if (c.followed) {
+            EXPECT_FALSE(refusal.has_value()) << std::oct << c.folderMode << " " << c.linkOwner;
+            EXPECT_EQ(Read("home/notes.txt"), "new");
+        } else {
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_EQ(refusal->reason, "The link " + Path("shared/report.pdf") +
+                                           ", another user's in a folder that every user may "
+                                           "write, is not followed");
+            EXPECT_TRUE(refusal->fileExisted);
+            EXPECT_EQ(Read("home/notes.txt"), "notes");
+            EXPECT_EQ(Status("home/notes.txt").st_mode & 07777, 0600u);
+        }
+        EXPECT_TRUE(S_ISLNK(Status("shared/report.pdf").st_mode));
+        EXPECT_EQ(entries("shared"), QStringList({"report.pdf"}));
+        EXPECT_EQ(entries("home"), QStringList({"notes.txt"}));
+        ASSERT_EQ(unlink(link.constData()), 0);
+    }
+    // The user's own link to such a link is refused at the planted one.
+    ASSERT_EQ(chmod(folder.constData(), 01777), 0);
+    Write("home/notes.txt", "notes");
+    ASSERT_EQ(symlink(Path("home/notes.txt").toLocal8Bit().constData(), link.constData()), 0);
+    ASSERT_EQ(lchown(link.constData(), Nobody, 0), 0);
+    fs::create_symlink(link.toStdString(), Path("mine.pdf").toStdString());
+    const std::optional<NotReplaced> refusal = Refusal("mine.pdf");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_TRUE(refusal->reason.startsWith("The link " + Path("shared/report.pdf") + ", "));
+    EXPECT_EQ(Read("home/notes.txt"), "notes");
+}
+
 // A save that fails leaves the old file as it was, or no file where there
 // was none, and nothing beside it, whether its new file had no name or was
 // named beside the project.
