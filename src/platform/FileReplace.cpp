@@ -1,5 +1,6 @@
 #include "platform/FileReplace.h"
 
+#include "platform/ExtendedAttributes.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileFailure.h"
 #include "platform/LinkTarget.h"
@@ -113,20 +114,28 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     OwnershipNote Write(const std::function<void(const BytePieces&)>& write) {
+        std::optional<ExtendedAttributes> attributes;
         if (existed_) {
             CheckReplaceable();
+            attributes.emplace(target_, old_.st_mode);
         }
         FileDescriptor file(Create());
-        OwnershipNote note;
+        QStringList lost;
+        mode_t permissions = 0;
         if (existed_) {
-            note = KeepOwnerAndGroup(file.Get());
+            KeepOwnerAndGroup(file.Get(), lost);
+            attributes->GiveAttributes(file.Get(), lost);
             // The permissions alone yet: a write by any user but root clears
-            // the set-ID bits.
-            SetMode(file.Get(), old_.st_mode & 0777);
+            // the set-ID bits. The list, where it is kept, comes after them:
+            // a change of mode rewrites its entries for the owner, the mask
+            // and others.
+            SetMode(file.Get(), attributes->PermissionsWithoutList());
+            permissions = attributes->GiveAccessList(file.Get(), lost);
         }
         write([this, &file](std::string_view piece) { WriteAll(file.Get(), piece); });
         if (existed_ && (old_.st_mode & 07000) != 0) {
-            SetMode(file.Get(), old_.st_mode & 07777);
+            // The permissions the file has, which leave a list as it is.
+            SetMode(file.Get(), (old_.st_mode & 07000) | permissions);
         } else if (!existed_ && !unnamed_) {
             SetMode(file.Get(), NewFileMode());
         }
@@ -138,7 +147,7 @@ public:
             RefuseFor(errno);
         }
         TakePlace(file, synced);
-        return note;
+        return Note(lost);
     }
 
 private:
@@ -276,8 +285,8 @@ private:
     }
 
     // Gives the new file the old one's owner and group where the system
-    // allows it; the words that tell what it did not allow.
-    OwnershipNote KeepOwnerAndGroup(int file) const {
+    // allows it; adds what it did not allow to `lost`.
+    void KeepOwnerAndGroup(int file, QStringList& lost) const {
         struct stat made {};
         if (fstat(file, &made) != 0) {
             RefuseFor(errno);
@@ -285,11 +294,11 @@ private:
         const bool ownerDiffers = made.st_uid != old_.st_uid;
         const bool groupDiffers = made.st_gid != old_.st_gid;
         if (!ownerDiffers && !groupDiffers) {
-            return std::nullopt;
+            return;
         }
         if (fchown(file, ownerDiffers ? old_.st_uid : static_cast<uid_t>(-1),
                    groupDiffers ? old_.st_gid : static_cast<gid_t>(-1)) == 0) {
-            return std::nullopt;
+            return;
         }
         const int refusal = errno;
         // A user who may not give the file away may still give it its group.
@@ -299,12 +308,25 @@ private:
         }
         const bool ownerLost = made.st_uid != old_.st_uid;
         const bool groupLost = made.st_gid != old_.st_gid;
-        const QString lost = ownerLost && groupLost ? "owner and group"
-                             : ownerLost            ? "owner"
-                                                    : "group";
-        return "The file " + path_ + " was written, but its " + lost + " could not be kept (" +
-               SystemReason(refusal) + "): it belonged to " + Ownership(old_) +
-               ", and now belongs to " + Ownership(made) + ".";
+        const QString which = ownerLost && groupLost ? "owner and group"
+                              : ownerLost            ? "owner"
+                                                     : "group";
+        lost.push_back("its " + which + " could not be kept (" + SystemReason(refusal) +
+                       "): it belonged to " + Ownership(old_) + ", and now belongs to " +
+                       Ownership(made));
+    }
+
+    // What the new file did not keep of the old one, a sentence for each:
+    // "The file … was written, but its owner could not be kept …".
+    OwnershipNote Note(const QStringList& lost) const {
+        if (lost.isEmpty()) {
+            return std::nullopt;
+        }
+        QString note = "The file " + path_ + " was written, but " + lost.front() + ".";
+        for (const QString& more : lost.mid(1)) {
+            note += " " + more.left(1).toUpper() + more.mid(1) + ".";
+        }
+        return note;
     }
 
     QString path_;

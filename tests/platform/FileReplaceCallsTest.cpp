@@ -2,6 +2,7 @@
 // standing in for them in this program: each stand-in records its call and
 // then makes the system's own, or fails as a test asks.
 
+#include "AccessLists.h"
 #include "FileReplaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,7 +29,7 @@ struct Watch {
     std::vector<std::string> calls;
     // The calls that fail, by their record, each with its errno: a close
     // after the system's own, as a close that fails has closed all the same;
-    // fsync in place of the system's.
+    // fsync and fsetxattr in place of the system's.
     std::map<std::string, int> failures;
 };
 Watch watch;
@@ -111,6 +113,13 @@ int fchmod(int file, mode_t mode) noexcept {
         Record("fchmod");
     }
     return System<int(int, mode_t)>("fchmod")(file, mode);
+}
+
+int fsetxattr(int file, const char* name, const void* value, size_t size, int flags) noexcept {
+    const int failure = WatchedFile(file) ? Record(std::string("fsetxattr ") + name) : 0;
+    return failure != 0 ? Fail(failure)
+                        : System<int(int, const char*, const void*, size_t, int)>("fsetxattr")(
+                              file, name, value, size, flags);
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
@@ -218,6 +227,56 @@ TEST_F(FileReplace, AFailedCloseIsToldOnlyWhereTheFileWasNotSynced) {
                 }
             }
             QFile::remove(Path("new.twl"));
+        }
+    }
+}
+
+// Where the file system cannot keep an access list, the new file is left no
+// more open than the old one: its group has what the list gave the group,
+// not the mask the old mode showed, and the users and groups the list named
+// have nothing. The user is told, with the attribute it could not keep.
+TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
+    using namespace AccessLists;
+    struct Case {
+        std::string list;
+        mode_t mode;
+        mode_t kept;
+    };
+    const Case cases[] = {
+        {Of({{Owner, 6}, {User, 6, 34567}, {Group, 0}, {Mask, 6}, {Others, 0}}), 0660, 0600},
+        {Of({{Owner, 7}, {Group, 5}, {NamedGroup, 7, ProjectGroup}, {Mask, 7}, {Others, 0}}), 02770,
+         02750},
+        // The mask caps the group's own entry.
+        {Of({{Owner, 6}, {User, 6, Colleague}, {Group, 6}, {Mask, 4}, {Others, 0}}), 0640, 0640},
+    };
+    const QString path = Path("team.twl");
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        for (const Case& c : cases) {
+            Write("team.twl", "old");
+            if (!Give(path, AccessName, c.list)) {
+                ASSERT_EQ(errno, EOPNOTSUPP);
+                GTEST_SKIP() << "this file system keeps no access lists";
+            }
+            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
+            ASSERT_TRUE(Give(path, "user.project", "culvert-7"));
+            OwnershipNote note;
+            {
+                const Watching notKept(dir.path(),
+                                       {{"fsetxattr system.posix_acl_access", EOPNOTSUPP},
+                                        {"fsetxattr user.project", EOPNOTSUPP}});
+                note = ReplaceRegularFile(path, "new");
+            }
+            EXPECT_EQ(note, "The file " + path +
+                                " was written, but its attribute user.project could not be kept "
+                                "(Operation not supported). Its access list could not be kept "
+                                "(Operation not supported): the users and groups it named no "
+                                "longer have access.");
+            EXPECT_EQ(Status("team.twl").st_mode & 07777, c.kept)
+                << std::oct << c.mode << ", unnamed " << unnamed;
+            EXPECT_EQ(AttributeOf(path, AccessName), "");
+            EXPECT_EQ(Read("team.twl"), "new");
+            EXPECT_EQ(Entries(), QStringList({"team.twl"}));
         }
     }
 }
