@@ -1,15 +1,15 @@
 #include "platform/FileReplace.h"
 
+#include "platform/ExtendedAttributes.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileFailure.h"
+#include "platform/LinkTarget.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <grp.h>
 #include <pwd.h>
@@ -19,28 +19,8 @@
 
 namespace {
 
-// As many links as the system follows in one path.
-constexpr int MaxLinksFollowed = 40;
-
 bool unnamedFileAllowed = true;
-
-// The file at the end of a chain of symbolic links from `path`.
-std::string FinalTarget(const QString& path) {
-    namespace fs = std::filesystem;
-    fs::path target(QFile::encodeName(path).toStdString());
-    for (int links = 0; links < MaxLinksFollowed; ++links) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(target, error))) {
-            return target.string();
-        }
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) {
-            throw NotReplaced{SystemReason(error.value()), true};
-        }
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    throw NotReplaced{SystemReason(ELOOP), true};
-}
+std::string processStatusPath = "/proc/self/status";
 
 // Where the name of the file at `path` begins.
 std::size_t NameStart(const std::string& path) {
@@ -56,11 +36,13 @@ std::string FolderOf(const std::string& path) {
                         : path.substr(0, start - 1);
 }
 
-// A name for a file beside `target`: the target's name, a stop and six
-// letters. A name near the longest that the folder takes is cut to make room
-// for them, never inside a character, so that a project of such a name can
-// be saved.
-std::string NameBeside(const std::string& target) {
+// A name that no file has beside `target`, which `take` gives the new file:
+// the target's name, a stop and six letters, drawn again while `take` finds
+// another file of that name and returns false. A name near the longest that
+// the folder takes is cut to make room for them, never inside a character,
+// so that a project of such a name can be saved.
+std::string FreeNameBeside(const std::string& target,
+                           const std::function<bool(const std::string&)>& take) {
     static constexpr char Letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr std::size_t Added = 7;
@@ -75,17 +57,22 @@ std::string NameBeside(const std::string& target) {
             --kept;
         }
     }
-    std::string name = target.substr(0, start + kept) + ".";
-    for (std::size_t letter = 1; letter < Added; ++letter) {
-        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    const std::string stem = target.substr(0, start + kept) + ".";
+    while (true) {
+        std::string name = stem;
+        for (std::size_t letter = 1; letter < Added; ++letter) {
+            name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+        }
+        if (take(name)) {
+            return name;
+        }
     }
-    return name;
 }
 
 // The mode of any program's new file: 0666 less the user's umask, which the
 // system tells only by setting it, so read where the system shows it.
 mode_t NewFileMode() {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(processStatusPath);
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("Umask:", 0) == 0) {
             return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
@@ -127,31 +114,40 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     OwnershipNote Write(const std::function<void(const BytePieces&)>& write) {
+        std::optional<ExtendedAttributes> attributes;
         if (existed_) {
             CheckReplaceable();
+            attributes.emplace(target_, old_.st_mode);
         }
         FileDescriptor file(Create());
-        OwnershipNote note;
+        QStringList lost;
+        mode_t permissions = 0;
         if (existed_) {
-            note = KeepOwnerAndGroup(file.Get());
+            KeepOwnerAndGroup(file.Get(), lost);
+            attributes->GiveAttributes(file.Get(), lost);
             // The permissions alone yet: a write by any user but root clears
-            // the set-ID bits.
-            SetMode(file.Get(), old_.st_mode & 0777);
+            // the set-ID bits. The list, where it is kept, comes after them:
+            // a change of mode rewrites its entries for the owner, the mask
+            // and others.
+            SetMode(file.Get(), attributes->PermissionsWithoutList());
+            permissions = attributes->GiveAccessList(file.Get(), lost);
         }
         write([this, &file](std::string_view piece) { WriteAll(file.Get(), piece); });
         if (existed_ && (old_.st_mode & 07000) != 0) {
-            SetMode(file.Get(), old_.st_mode & 07777);
+            // The permissions the file has, which leave a list as it is.
+            SetMode(file.Get(), (old_.st_mode & 07000) | permissions);
         } else if (!existed_ && !unnamed_) {
             SetMode(file.Get(), NewFileMode());
         }
         // The data on the disk before the name is: a crash between the two
         // leaves the old file, never an empty new one. A file system that
         // cannot sync (EINVAL) has nothing to wait for.
-        if (fsync(file.Get()) != 0 && errno != EINVAL) {
+        const bool synced = fsync(file.Get()) == 0;
+        if (!synced && errno != EINVAL) {
             RefuseFor(errno);
         }
-        TakePlace(file);
-        return note;
+        TakePlace(file, synced);
+        return Note(lost);
     }
 
 private:
@@ -192,18 +188,16 @@ private:
                 close(file);
             }
         }
-        while (true) {
-            const std::string name = NameBeside(target_);
+        int file = -1;
+        named_ = FreeNameBeside(target_, [this, &file](const std::string& name) {
             // Readable by its owner alone until it has the mode it is to keep.
-            const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (file >= 0) {
-                named_ = name;
-                return file;
-            }
-            if (errno != EEXIST) {
+            file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (file < 0 && errno != EEXIST) {
                 RefuseFor(errno);
             }
-        }
+            return file >= 0;
+        });
+        return file;
     }
 
     // Where the system shows this process's open files, each by its number;
@@ -219,20 +213,22 @@ private:
 
     // Gives the whole file the target's name. A name cannot be given to an
     // unnamed file in place of another's: where the target is there, the
-    // file takes a name beside it first.
-    void TakePlace(FileDescriptor& file) {
+    // file takes a name beside it first, and the target's at once, nothing
+    // between that can wait: a kill between the two leaves the whole file
+    // beside the target, under that name.
+    void TakePlace(FileDescriptor& file, bool synced) {
         bool placed = false;
         if (unnamed_) {
             const std::string self = OwnFile(file.Get());
             placed = !existed_ && Link(self, target_);
-            while (!placed && named_.empty()) {
-                const std::string name = NameBeside(target_);
-                if (Link(self, name)) {
-                    named_ = name;
-                }
+            if (!placed) {
+                named_ = FreeNameBeside(
+                    target_, [this, &self](const std::string& name) { return Link(self, name); });
             }
         }
-        if (!file.Close()) {
+        // Where the file system cannot sync, only the close tells a write
+        // that failed, which must be told while the old file is there.
+        if (!synced && !file.Close()) {
             const int refusal = errno;
             if (placed) {
                 unlink(target_.c_str());
@@ -243,6 +239,11 @@ private:
             RefuseFor(errno);
         }
         named_.clear();
+        // Synced, every byte is on the disk: a close that fails now has lost
+        // none of them, and the file in place is whole.
+        if (synced) {
+            static_cast<void>(file.Close());
+        }
     }
 
     // Whether the file `self` now has the name `name` too; false where
@@ -284,8 +285,8 @@ private:
     }
 
     // Gives the new file the old one's owner and group where the system
-    // allows it; the words that tell what it did not allow.
-    OwnershipNote KeepOwnerAndGroup(int file) const {
+    // allows it; adds what it did not allow to `lost`.
+    void KeepOwnerAndGroup(int file, QStringList& lost) const {
         struct stat made {};
         if (fstat(file, &made) != 0) {
             RefuseFor(errno);
@@ -293,11 +294,11 @@ private:
         const bool ownerDiffers = made.st_uid != old_.st_uid;
         const bool groupDiffers = made.st_gid != old_.st_gid;
         if (!ownerDiffers && !groupDiffers) {
-            return std::nullopt;
+            return;
         }
         if (fchown(file, ownerDiffers ? old_.st_uid : static_cast<uid_t>(-1),
                    groupDiffers ? old_.st_gid : static_cast<gid_t>(-1)) == 0) {
-            return std::nullopt;
+            return;
         }
         const int refusal = errno;
         // A user who may not give the file away may still give it its group.
@@ -307,12 +308,25 @@ private:
         }
         const bool ownerLost = made.st_uid != old_.st_uid;
         const bool groupLost = made.st_gid != old_.st_gid;
-        const QString lost = ownerLost && groupLost ? "owner and group"
-                             : ownerLost            ? "owner"
-                                                    : "group";
-        return "The file " + path_ + " was written, but its " + lost + " could not be kept (" +
-               SystemReason(refusal) + "): it belonged to " + Ownership(old_) +
-               ", and now belongs to " + Ownership(made) + ".";
+        const QString which = ownerLost && groupLost ? "owner and group"
+                              : ownerLost            ? "owner"
+                                                     : "group";
+        lost.push_back("its " + which + " could not be kept (" + SystemReason(refusal) +
+                       "): it belonged to " + Ownership(old_) + ", and now belongs to " +
+                       Ownership(made));
+    }
+
+    // What the new file did not keep of the old one, a sentence for each:
+    // "The file … was written, but its owner could not be kept …".
+    OwnershipNote Note(const QStringList& lost) const {
+        if (lost.isEmpty()) {
+            return std::nullopt;
+        }
+        QString note = "The file " + path_ + " was written, but " + lost.front() + ".";
+        for (const QString& more : lost.mid(1)) {
+            note += " " + more.left(1).toUpper() + more.mid(1) + ".";
+        }
+        return note;
     }
 
     QString path_;
@@ -343,5 +357,8 @@ OwnershipNote ReplaceRegularFile(const QString& path,
 namespace FileReplaceForTests {
 void AllowUnnamedFile(bool allowed) {
     unnamedFileAllowed = allowed;
+}
+void ReadProcessStatusFrom(const std::string& path) {
+    processStatusPath = path;
 }
 } // namespace FileReplaceForTests

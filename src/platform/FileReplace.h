@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Why a file was not replaced, in the system's words, and whether there was
@@ -17,10 +18,11 @@ struct NotReplaced {
 // is unchanged", or "No file was made" where there was none.
 QString WhatWasLeft(const NotReplaced& refusal);
 
-// What a replacement could not keep of the old file's owner and group, in
-// words for the user ("The file … was written, but its owner could not be
-// kept …"); nullopt where it kept both, or made a new file. The caller, who
-// owns the action's messages, shows it.
+// What a replacement could not keep of the old file's owner, group, access
+// list and user attributes, in words for the user ("The file … was written,
+// but its owner could not be kept …"), a sentence for each; nullopt where it
+// kept them all, or made a new file. The caller, who owns the action's
+// messages, shows it.
 using OwnershipNote = std::optional<QString>;
 
 // Makes the file at `path` hold `bytes`, a new file where there is none. The
@@ -29,26 +31,35 @@ using OwnershipNote = std::optional<QString>;
 // (a full disk, the file-size limit) never leaves a truncated or destroyed
 // file. A symbolic link stays a link: its target is replaced.
 //
-// That file has no name until it is whole, where the file system allows it:
-// no other user can open it, and a crash or a kill during the save leaves
-// nothing beside the project. Where the file system has no unnamed files, it
-// is named after the project and made readable by its owner alone; such a
-// save cut short leaves it behind. Either way it has the old file's owner,
-// group and mode before its first byte, so that nobody the old file keeps
-// out can read a byte of the new one; a new file gets the mode of any
-// program's new file, the user's umask applied.
+// Before its first byte that file has the old file's owner, group, mode,
+// access list and user attributes (user.*), so that nobody the old file
+// keeps out can read a byte of the new one. It has no name until it is
+// whole, where the file system allows it: no other user can open it, and a
+// crash or a kill during the save leaves nothing beside the project but for
+// one instant. The system gives an unnamed file no name that another file
+// has, so over an old file it is named beside it and at once renamed over
+// it: a kill between the two leaves it there, whole. Where the
+// file system has no unnamed files, it is named after the project from the
+// start, and a new project's file is readable by its owner alone until it is
+// whole; such a save cut short leaves it behind. A new file gets the mode of
+// any program's new file, the user's umask applied.
 //
 // Refused, the file left as it was: what is not a regular file (a folder, a
 // named pipe, a device), named as what it is; a file the system does not let
 // this user write, for the system's reason (a read-only file system says
-// so); and a file whose owner may not write it, even by root, who may write
-// anything: that mark is the owner's one protection against a save over it.
+// so); a file whose owner may not write it, even by root, who may write
+// anything: that mark is the owner's one protection against a save over it;
+// and a symbolic link that another user than the folder's owner made in a
+// folder every user may write and that has the sticky bit, as /tmp has,
+// named: it may lead to any file of the user's elsewhere.
 //
 // Only root may give a file to another user, and a user may give it only a
 // group of their own: a member of a project's group who saves a colleague's
-// file cannot give it back to the colleague. The file is written all the
-// same, so that the save is not lost, and the note returned tells whose file
-// it became. Throws NotReplaced.
+// file cannot give it back to the colleague. A file system may keep no
+// access list or attributes, or the user may not read an attribute. The file
+// is written all the same, so that the save is not lost, no more open than
+// the old one (without the list, its group has what the list gave the
+// group), and the note returned tells what was not kept. Throws NotReplaced.
 [[nodiscard]] OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes);
 
 // Takes the bytes of a file piece by piece, in order.
@@ -64,4 +75,7 @@ namespace FileReplaceForTests {
 // Whether a replacement may use an unnamed file where the file system has
 // them; tests of the named file that other file systems need turn it off.
 void AllowUnnamedFile(bool allowed);
+// Where the umask of this process is read ("/proc/self/status"); tests of a
+// system that does not show it name a file that is not there.
+void ReadProcessStatusFrom(const std::string& path);
 } // namespace FileReplaceForTests

@@ -1,8 +1,9 @@
 #include "platform/FileReplace.h"
 
-#include "FakeDialogs.h"
+#include "AsGroupMember.h"
 #include "FifoWithALateWriter.h"
-#include "ScratchFolder.h"
+#include "FileReplaceFixture.h"
+#include "FileSizeLimited.h"
 #include "platform/AppError.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
@@ -27,51 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t Nobody = 65534;
-constexpr uid_t Colleague = 12345;
-constexpr gid_t ProjectGroup = 23456;
-
-struct FileReplace : ScratchFolder {
-    struct stat Status(const QString& name) const {
-        struct stat status {};
-        EXPECT_EQ(lstat(Path(name).toLocal8Bit().constData(), &status), 0) << name.toStdString();
-        return status;
-    }
-    QStringList Entries() const {
-        return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
-    }
-    // The refusal of a replacement of `name`; nullopt where it was replaced.
-    std::optional<NotReplaced> Refusal(const QString& name) const {
-        try {
-            static_cast<void>(ReplaceRegularFile(Path(name), "new"));
-        } catch (const NotReplaced& refusal) {
-            return refusal;
-        }
-        return std::nullopt;
-    }
-
-    FakeDialogs user;
-};
-
-// Root writes every file: while it lives the process acts as the ordinary
-// user nobody, a member of root's group and of the project's group, whom the
-// system lets give a file neither to another user nor to a group of others.
-class AsGroupMember {
-public:
-    AsGroupMember() {
-        const gid_t groups[] = {0, ProjectGroup};
-        EXPECT_EQ(setgroups(2, groups), 0);
-        EXPECT_EQ(seteuid(Nobody), 0);
-    }
-    ~AsGroupMember() {
-        EXPECT_EQ(seteuid(0), 0);
-        const gid_t groups[] = {0};
-        EXPECT_EQ(setgroups(1, groups), 0);
-    }
-    AsGroupMember(const AsGroupMember&) = delete;
-    AsGroupMember& operator=(const AsGroupMember&) = delete;
-};
+constexpr uid_t Nobody = AsGroupMember::Nobody;
 
 // A report of one line.
 void OneLine(TwipsPrinter& printer) {
@@ -195,7 +152,7 @@ TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
         ASSERT_EQ(chmod(Path("shared.twl").toLocal8Bit().constData(), 0666), 0);
         OwnershipNote note;
         {
-            const AsGroupMember member;
+            const AsGroupMember member(ProjectGroup);
             note = ReplaceRegularFile(Path("shared.twl"), "new");
         }
         EXPECT_EQ(note, "The file " + Path("shared.twl") + " was written, but " + c.told);
@@ -219,7 +176,7 @@ TEST_F(FileReplace, AFileThisUserMayNotWriteIsRefusedInAFolderTheyMayWrite) {
     ASSERT_EQ(chmod(Path("colleague.twl").toLocal8Bit().constData(), 0644), 0);
     std::optional<NotReplaced> refusal;
     {
-        const AsGroupMember member;
+        const AsGroupMember member(ProjectGroup);
         refusal = Refusal("colleague.twl");
     }
     ASSERT_TRUE(refusal.has_value());
@@ -311,16 +268,6 @@ TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
 
 namespace {
 
-// While it lives, a replacement uses the named file of a file system that
-// has no unnamed files.
-class WithoutUnnamedFiles {
-public:
-    WithoutUnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(false); }
-    ~WithoutUnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(true); }
-    WithoutUnnamedFiles(const WithoutUnnamedFiles&) = delete;
-    WithoutUnnamedFiles& operator=(const WithoutUnnamedFiles&) = delete;
-};
-
 // The user's umask for a new file while it lives.
 class Umask {
 public:
@@ -349,7 +296,7 @@ TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
     // What another user reads of the files beside the project, by name.
     const auto othersRead = [this] {
         QStringList read;
-        const AsGroupMember other;
+        const AsGroupMember other(ProjectGroup);
         for (const QString& name : Entries()) {
             QFile file(Path(name));
             if (file.open(QIODevice::ReadOnly)) {
@@ -359,10 +306,7 @@ TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
         return read;
     };
     for (const bool unnamed : {true, false}) {
-        std::optional<WithoutUnnamedFiles> named;
-        if (!unnamed) {
-            named.emplace();
-        }
+        const UnnamedFiles allowed(unnamed);
         Write("private.twl", "old");
         ASSERT_EQ(chmod(Path("private.twl").toLocal8Bit().constData(), 0600), 0);
         QStringList beside;
@@ -426,10 +370,7 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
     const QString names[] = {QString(251, 'a') + ".twl", QString(245, 'b') + ".twl",
                              cyrillic + ".twl", cyrillic + "x.twl"};
     for (const bool unnamed : {true, false}) {
-        std::optional<WithoutUnnamedFiles> named;
-        if (!unnamed) {
-            named.emplace();
-        }
+        const UnnamedFiles allowed(unnamed);
         for (const QString& name : names) {
             for (const char* content : {"made", "replaced"}) {
                 std::optional<NotReplaced> refusal;
@@ -447,4 +388,166 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
             ASSERT_TRUE(QFile::remove(Path(name)));
         }
     }
+}
+
+// A link that another user made in a folder every user may write and that
+// has the sticky bit, as /tmp has, may lead a save to any file the user may
+// write: it is refused by its name and nothing is written, whatever the
+// system's own guard against such links says. The user's own link there,
+// the folder owner's, and another user's in a folder not shared that way,
+// are saved through.
+TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a link to another user";
+    }
+    ASSERT_TRUE(QDir().mkdir(Path("shared")));
+    ASSERT_TRUE(QDir().mkdir(Path("home")));
+    const QByteArray folder = Path("shared").toLocal8Bit();
+    const QByteArray link = Path("shared/report.pdf").toLocal8Bit();
+    const auto entries = [this](const char* folder) {
+        return QDir(Path(folder))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    };
+    struct Case {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {01777, 0, Nobody, false}, {01777, 0, 0, true},      {01777, Nobody, Nobody, true},
+        {0777, 0, Nobody, true},   {01775, 0, Nobody, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(chown(folder.constData(), c.folderOwner, 0), 0);
+        ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
+        Write("home/notes.txt", "notes");
+        ASSERT_EQ(chmod(Path("home/notes.txt").toLocal8Bit().constData(), 0600), 0);
+        ASSERT_EQ(symlink(Path("home/notes.txt").toLocal8Bit().constData(), link.constData()), 0);
+        ASSERT_EQ(lchown(link.constData(), c.linkOwner, 0), 0);
+
+        const std::optional<NotReplaced> refusal = Refusal("shared/report.pdf");
+        if (c.followed) {
+            EXPECT_FALSE(refusal.has_value()) << std::oct << c.folderMode << " " << c.linkOwner;
+            EXPECT_EQ(Read("home/notes.txt"), "new");
+        } else {
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_EQ(refusal->reason, "The link " + Path("shared/report.pdf") +
+                                           ", another user's in a folder that every user may "
+                                           "write, is not followed");
+            EXPECT_TRUE(refusal->fileExisted);
+            EXPECT_EQ(Read("home/notes.txt"), "notes");
+            EXPECT_EQ(Status("home/notes.txt").st_mode & 07777, 0600u);
+        }
+        EXPECT_TRUE(S_ISLNK(Status("shared/report.pdf").st_mode));
+        EXPECT_EQ(entries("shared"), QStringList({"report.pdf"}));
+        EXPECT_EQ(entries("home"), QStringList({"notes.txt"}));
+        ASSERT_EQ(unlink(link.constData()), 0);
+    }
+    // The user's own link to such a link is refused at the planted one.
+    ASSERT_EQ(chmod(folder.constData(), 01777), 0);
+    Write("home/notes.txt", "notes");
+    ASSERT_EQ(symlink(Path("home/notes.txt").toLocal8Bit().constData(), link.constData()), 0);
+    ASSERT_EQ(lchown(link.constData(), Nobody, 0), 0);
+    fs::create_symlink(link.toStdString(), Path("mine.pdf").toStdString());
+    const std::optional<NotReplaced> refusal = Refusal("mine.pdf");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_TRUE(refusal->reason.startsWith("The link " + Path("shared/report.pdf") + ", "));
+    EXPECT_EQ(Read("home/notes.txt"), "notes");
+}
+
+// A save that fails leaves the old file as it was, or no file where there
+// was none, and nothing beside it, whether its new file had no name or was
+// named beside the project.
+TEST_F(FileReplace, AFailedSaveLeavesNothingBesideTheProject) {
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        Write("old.twl", "old");
+        for (const auto& [name, left] : {std::pair{"old.twl", "The file on disk is unchanged"},
+                                         std::pair{"new.twl", "No file was made"}}) {
+            std::optional<NotReplaced> refusal;
+            {
+                const FileSizeLimited full(2);
+                refusal = Refusal(name);
+            }
+            ASSERT_TRUE(refusal.has_value()) << name;
+            EXPECT_EQ(refusal->reason, "File too large") << name;
+            EXPECT_EQ(WhatWasLeft(*refusal), left) << name << ", unnamed " << unnamed;
+            EXPECT_EQ(Entries(), QStringList({"old.twl"})) << name << ", unnamed " << unnamed;
+        }
+        EXPECT_EQ(Read("old.twl"), "old");
+    }
+}
+
+// The name beside a project whose name is near the longest, 255 bytes, is
+// cut between two letters wherever in a letter the room for the stop and
+// six letters ends: the project's name cut there, a stop and six letters.
+TEST_F(FileReplace, TheNameBesideALongNameIsCutBetweenLetters) {
+    const long longest = pathconf(dir.path().toLocal8Bit().constData(), _PC_NAME_MAX);
+    if (longest != 255) {
+        GTEST_SKIP() << "this file system's longest name is not 255 bytes";
+    }
+    const QChar zhe(0x0416);   // two bytes
+    const QChar zhong(0x4E2D); // three bytes
+    struct Case {
+        QString name;
+        std::size_t kept; // bytes; 248 would leave room
+    };
+    const Case cases[] = {
+        {QString(125, zhe) + "x.twl", 248},       // the room ends before a letter
+        {"x" + QString(125, zhe) + ".twl", 247},  // in its second byte
+        {"x" + QString(83, zhong) + ".twl", 247}, // in its second of three
+        {QString(83, zhong) + ".twl", 246},       // in its third
+    };
+    const UnnamedFiles allowed(false);
+    for (const Case& c : cases) {
+        const std::string project = QFile::encodeName(c.name).toStdString();
+        std::vector<std::string> beside;
+        EXPECT_EQ(ReplaceRegularFile(Path(c.name),
+                                     [&](const BytePieces& put) {
+                                         put("new");
+                                         for (const auto& entry :
+                                              fs::directory_iterator(dir.path().toStdString())) {
+                                             beside.push_back(entry.path().filename().string());
+                                         }
+                                     }),
+                  std::nullopt);
+        ASSERT_EQ(beside.size(), 1u);
+        const std::string& name = beside.front();
+        EXPECT_EQ(name.size(), c.kept + 7) << project.size();
+        EXPECT_EQ(name.substr(0, c.kept), project.substr(0, c.kept)) << project.size();
+        EXPECT_EQ(name.substr(c.kept, 1), ".");
+        EXPECT_EQ(QString::fromStdString(name).toStdString(), name) << "not UTF-8";
+        EXPECT_EQ(Entries(), QStringList({c.name}));
+        ASSERT_TRUE(QFile::remove(Path(c.name)));
+    }
+}
+
+namespace {
+
+// While it lives, the system shows this process no umask.
+class UmaskNotShown {
+public:
+    explicit UmaskNotShown(const QString& missing) {
+        FileReplaceForTests::ReadProcessStatusFrom(missing.toStdString());
+    }
+    ~UmaskNotShown() { FileReplaceForTests::ReadProcessStatusFrom("/proc/self/status"); }
+    UmaskNotShown(const UmaskNotShown&) = delete;
+    UmaskNotShown& operator=(const UmaskNotShown&) = delete;
+};
+
+} // namespace
+
+// Where the system does not show this process its umask, it is learnt by
+// setting it and set back: under a umask of 077 each new project is its
+// owner's alone, the second as the first.
+TEST_F(FileReplace, AUmaskTheSystemDoesNotShowIsLearntAndLeftAsItWas) {
+    const UnnamedFiles allowed(false); // an unnamed file takes it from the system itself
+    const Umask mask(077);
+    const UmaskNotShown notShown(Path("no status"));
+    for (const char* name : {"first.twl", "second.twl"}) {
+        EXPECT_EQ(ReplaceRegularFile(Path(name), "new"), std::nullopt);
+        EXPECT_EQ(Status(name).st_mode & 07777, 0600u) << name;
+    }
+    EXPECT_EQ(umask(077), 077u);
 }

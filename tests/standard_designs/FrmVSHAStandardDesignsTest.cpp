@@ -1,3 +1,4 @@
+#include "AsGroupMember.h"
 #include "FileSizeLimited.h"
 #include "StandardDesignsWindowFixture.h"
 
@@ -13,6 +14,7 @@
 #include <climits>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace StandardDesignTables;
 
@@ -381,6 +383,37 @@ TEST_F(StandardDesignsWindow, ExportWritesTheChosenFileAndReportsWhatFails) {
                               " could not be written (File too large). The file on disk is "
                               "unchanged, 75"}));
     EXPECT_EQ(FileText(path), "older");
+}
+
+// A colleague's file that the user may write becomes the user's when
+// exported over, as only root may give a file to another user: the export
+// says so, once, as Save does, and the file is written.
+TEST_F(StandardDesignsWindow, AnExportOverAColleaguesFileSaysWhoseFileItBecame) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test acts as another user, which only root may";
+    }
+    constexpr gid_t ProjectGroup = 23456;
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    const QString path = dir.filePath("results.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_EQ(chown(path.toLocal8Bit().constData(), 12345, ProjectGroup), 0);
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0666), 0);
+    user.fileNames = {path};
+    {
+        const AsGroupMember member(ProjectGroup);
+        window->cmdExport->click();
+    }
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({"The file " + path +
+                                    " was written, but its owner could not be kept (Operation "
+                                    "not permitted): it belonged to 12345, group 23456, and now "
+                                    "belongs to nobody, group 23456."}));
+    EXPECT_EQ(FileText(path), FileText(QString(TW_EXPORT_GOLDEN_DIR) + "/export_empty.txt"));
 }
 
 TEST_F(StandardDesignsWindow, PrintRunsTheReportOnceItIsSet) {

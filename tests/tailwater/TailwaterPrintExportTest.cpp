@@ -1,4 +1,5 @@
 #include "../app/PrintingTestHelpers.h"
+#include "AsGroupMember.h"
 #include "FileSizeLimited.h"
 #include "TailwaterProgramFixture.h"
 #include "app/FrmSiteIdentification.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -195,8 +197,46 @@ TEST_F(TailwaterPrintExport, ACancelledOrFailedPrintSendsNothing) {
     EXPECT_EQ(user.shown[0].title, "ERROR");
     EXPECT_TRUE(user.shown[0].text.startsWith("Can not write the PDF file"))
         << user.shown[0].text.toStdString();
+    EXPECT_EQ(user.shown[0].text.toStdString(),
+              ("Can not write the PDF file " + Path("missing folder/table.pdf") +
+               ": No such file or directory. No file was made, 482")
+                  .toStdString());
     EXPECT_TRUE(Files().isEmpty() || dir != scratch.path());
     EXPECT_FALSE(QDir(Path("missing folder")).exists());
+}
+
+// A colleague's PDF or table that the user may write becomes the user's when
+// printed or exported over, as only root may give a file to another user:
+// each says so, once, as Save does, and the file is written.
+TEST_F(TailwaterPrintExport, APrintOrExportOverAColleaguesFileSaysWhoseFileItBecame) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test acts as another user, which only root may";
+    }
+    constexpr gid_t ProjectGroup = 23456;
+    ASSERT_EQ(chmod(scratch.path().toLocal8Bit().constData(), 0777), 0);
+    for (const auto& [name, button] :
+         {std::pair{"table.pdf", windows->tailwaterCrossSection->CmdPrintCrossSectionTable},
+          std::pair{"table.txt", windows->tailwaterRatingCurve->cmdExportTable}}) {
+        const QString path = scratch.filePath(name);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        ASSERT_EQ(chown(path.toLocal8Bit().constData(), 12345, ProjectGroup), 0);
+        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0666), 0);
+        user.shown.clear();
+        user.fileNames.push_back(path);
+        {
+            const AsGroupMember member(ProjectGroup);
+            button->click();
+        }
+        EXPECT_EQ(user.MessageTexts(),
+                  std::vector<QString>({"The file " + path +
+                                        " was written, but its owner could not be kept "
+                                        "(Operation not permitted): it belonged to 12345, group "
+                                        "23456, and now belongs to nobody, group 23456."}));
+        EXPECT_NE(ReadAll(path), "old") << name;
+    }
 }
 
 // The plots print only what was plotted on screen: before that the buttons

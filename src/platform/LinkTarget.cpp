@@ -1,0 +1,68 @@
+#include "platform/LinkTarget.h"
+
+#include "platform/FileFailure.h"
+#include "platform/FileReplace.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// As many links as the system follows in one path.
+constexpr int MaxLinksFollowed = 40;
+
+[[noreturn]] void RefuseFor(int errorNumber) {
+    throw NotReplaced{SystemReason(errorNumber), true};
+}
+
+// Whether the system would follow the link at `path`, of status `link`,
+// where it guards against links planted in shared folders: in a folder that
+// every user may write and that has the sticky bit, as /tmp has, only the
+// link's owner and the folder's owner follow a link, so that nobody there
+// can lead another user's save to a file of theirs elsewhere. The links are
+// read here, not by the system, so its own guard is never asked, and it may
+// be off (fs.protected_symlinks is 0 on some systems): the test is made
+// whatever that setting says.
+bool MayFollow(const fs::path& path, const struct stat& link) {
+    if (link.st_uid == geteuid()) {
+        return true;
+    }
+    const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    struct stat folder {};
+    if (stat(folderPath.c_str(), &folder) != 0) {
+        RefuseFor(errno);
+    }
+    constexpr mode_t Shared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & Shared) != Shared || folder.st_uid == link.st_uid;
+}
+
+} // namespace
+
+std::string FinalTarget(const QString& path) {
+    fs::path target(QFile::encodeName(path).toStdString());
+    for (int links = 0; links < MaxLinksFollowed; ++links) {
+        struct stat link {};
+        if (lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            return target.string();
+        }
+        if (!MayFollow(target, link)) {
+            throw NotReplaced{"The link " + QFile::decodeName(target.c_str()) +
+                                  ", another user's in a folder that every user may write, is "
+                                  "not followed",
+                              true};
+        }
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            RefuseFor(error.value());
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    RefuseFor(ELOOP);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FakeDialogs.h"
+#include "ScratchFolder.h"
+#include "platform/FileReplace.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sys/stat.h>
+
+// A folder of files to replace.
+struct FileReplace : ScratchFolder {
+    static constexpr uid_t Colleague = 12345;
+    static constexpr gid_t ProjectGroup = 23456;
+
+    struct stat Status(const QString& name) const {
+        struct stat status {};
+        EXPECT_EQ(lstat(Path(name).toLocal8Bit().constData(), &status), 0) << name.toStdString();
+        return status;
+    }
+    QStringList Entries() const {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    }
+    // The refusal of a replacement of `name`; nullopt where it was replaced.
+    std::optional<NotReplaced> Refusal(const QString& name) const {
+        try {
+            static_cast<void>(ReplaceRegularFile(Path(name), "new"));
+        } catch (const NotReplaced& refusal) {
+            return refusal;
+        }
+        return std::nullopt;
+    }
+
+    FakeDialogs user;
+};
+
+// While it lives, a replacement uses an unnamed file where the file system
+// has them, if `allowed`; else the named file of a file system that has none.
+class UnnamedFiles {
+public:
+    explicit UnnamedFiles(bool allowed) { FileReplaceForTests::AllowUnnamedFile(allowed); }
+    ~UnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(true); }
+    UnnamedFiles(const UnnamedFiles&) = delete;
+    UnnamedFiles& operator=(const UnnamedFiles&) = delete;
+};
