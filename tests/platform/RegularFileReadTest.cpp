@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include "FifoWithALateWriter.h"
+#include "LeaseHolder.h"
 #include "ScratchFolder.h"
 
 #include <QDir>
@@ -95,58 +96,25 @@ TEST_F(RegularFileRead, WhatIsNotARegularFileIsRefusedByWhatItIs) {
     close(socketEnd);
 }
 
-namespace {
-
-int leased = -1;
-
-// What a lease's holder does when another program opens the file: lets it go.
-void ReleaseLease(int) {
-    fcntl(leased, F_SETLEASE, F_UNLCK);
-}
-
-} // namespace
-
 // A regular file that another program holds under a write lease, as a file
 // server holds one for a client that has it open, is read once the holder
 // lets the lease go, as any program's open of it waits for that.
 TEST_F(RegularFileRead, AFileUnderAnotherProgramsLeaseIsReadOnceTheLeaseIsLetGo) {
     Write("leased.twl", "leased");
-    const QByteArray path = Path("leased.twl").toLocal8Bit();
-    int told[2];
-    ASSERT_EQ(pipe(told), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        std::signal(SIGIO, ReleaseLease);
-        leased = open(path.constData(), O_RDONLY);
-        const char granted = fcntl(leased, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
-        if (write(told[1], &granted, 1) != 1 || granted == 'n') {
-            _exit(1);
-        }
-        while (true) {
-            pause();
-        }
+    const LeaseHolder holder(Path("leased.twl"));
+    if (!holder.Granted()) {
+        GTEST_SKIP() << "this system grants no lease here";
     }
-    char granted = 'n';
-    ASSERT_EQ(read(told[0], &granted, 1), 1);
     std::optional<FileBytes> bytes;
     QString refusal;
-    if (granted == 'y') {
-        try {
-            bytes = ReadRegularFile(Path("leased.twl"), 64);
-        } catch (const NotRead& notRead) {
-            refusal = notRead.reason;
-        }
-    }
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    close(told[0]);
-    close(told[1]);
-    if (granted != 'y') {
-        GTEST_SKIP() << "this system grants no lease here";
+    try {
+        bytes = ReadRegularFile(Path("leased.twl"), 64);
+    } catch (const NotRead& notRead) {
+        refusal = notRead.reason;
     }
     EXPECT_EQ(refusal, QString());
     EXPECT_EQ(bytes, "leased");
+    EXPECT_TRUE(holder.AskedToLetGo());
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

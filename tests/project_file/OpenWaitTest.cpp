@@ -1,4 +1,5 @@
 #include "GoldenFiles.h"
+#include "LeaseHolder.h"
 #include "ProjectFixture.h"
 #include "main/StartUpSequence.h"
 #include "platform/WaitCursor.h"
@@ -7,9 +8,7 @@
 
 #include <csignal>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,17 +23,14 @@ void NoteTheCursor(int) {
     shownWhileWaiting = WaitCursor::IsShown() ? 1 : 0;
 }
 
-int leased = -1;
-
 // The holder tells the program once it waits (its Open that would not wait
 // began the lease's break), and lets the lease go a little after.
-void TellAndLetGo(int) {
+void TellTheProgramThatWaits() {
     const timespec aWhile{0, 50'000'000};
     nanosleep(&aWhile, nullptr);
     // To the program's main thread, which waits, not to any of its threads.
     syscall(SYS_tgkill, getppid(), getppid(), SIGUSR1);
     nanosleep(&aWhile, nullptr);
-    fcntl(leased, F_SETLEASE, F_UNLCK);
 }
 
 } // namespace
@@ -65,34 +61,15 @@ TEST_F(OpenWait, TheWaitCursorShowsWhileOpenWaitsForTheFileAndReadsIt) {
     struct sigaction before {};
     ASSERT_EQ(sigaction(SIGUSR1, &noted, &before), 0);
     shownWhileWaiting = -1;
-    int told[2];
-    ASSERT_EQ(pipe(told), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        std::signal(SIGIO, TellAndLetGo);
-        leased = open(path.toLocal8Bit().constData(), O_RDONLY);
-        const char granted = fcntl(leased, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
-        if (write(told[1], &granted, 1) != 1 || granted == 'n') {
-            _exit(1);
-        }
-        while (true) {
-            pause();
-        }
-    }
-    char granted = 'n';
-    ASSERT_EQ(read(told[0], &granted, 1), 1);
-    if (granted == 'y') {
+    const LeaseHolder holder(path, TellTheProgramThatWaits);
+    if (holder.Granted()) {
         Open(path);
     }
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    close(told[0]);
-    close(told[1]);
     sigaction(SIGUSR1, &before, nullptr);
-    if (granted != 'y') {
+    if (!holder.Granted()) {
         GTEST_SKIP() << "this system grants no lease here";
     }
+    EXPECT_TRUE(holder.AskedToLetGo());
     EXPECT_EQ(shownWhileWaiting, 1);
     ASSERT_FALSE(shownInTheRead.empty());
     EXPECT_EQ(shownInTheRead, std::vector<bool>(shownInTheRead.size(), true));
