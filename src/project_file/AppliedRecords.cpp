@@ -109,7 +109,9 @@ void AppliedRecords::Add(int number, int line, std::string_view marker, std::str
 }
 
 std::optional<std::string_view> AppliedRecords::Stretch() const {
-    if (records_.empty() || !oneStretch_) {
+    // A save writes the sections in order: a stretch that ends in a section
+    // before the one it begins in stands in no save's text.
+    if (records_.empty() || !oneStretch_ || records_.front().number > records_.back().number) {
         return std::nullopt;
     }
     return std::string_view(base_, static_cast<size_t>(end_ - base_));

@@ -45,9 +45,10 @@ public:
     // The file's characters from the first record's marker to the end of the
     // last record, where every record applied stands right after the one
     // before it, as a save writes it (marker in quotes, a comma, its fields,
-    // CR LF), and no record was skipped between; none otherwise, or before
-    // the first. A save that writes this stretch whole, from a line of its
-    // own on, gives back every record applied as it stands.
+    // CR LF), and no record was skipped between; none otherwise, before the
+    // first, or where the last record's section comes before the first's. A
+    // save that writes this stretch whole, from a line of its own on, gives
+    // back every record applied as it stands.
     std::optional<std::string_view> Stretch() const;
 
     // Adds to `skipped`, in file order, each record added since the last call
