@@ -205,6 +205,7 @@ std::optional<uint32_t> AppliedRecords::NextInStep() {
     while (next < size && (records_[next].replaced || records_[next].givenBack)) {
         ++next;
     }
+    passed_ += next - inStep_;
     inStep_ = next;
     return next < size ? std::optional<uint32_t>(next) : std::nullopt;
 }

@@ -75,6 +75,10 @@ public:
     // save writes that, as it does for a file it wrote itself.
     void CountUnsaved(SkippedRecords& skipped);
 
+    // How many records applied the walk beside the save's records has passed
+    // over so far, for tests: as it never goes back, at most each once.
+    size_t Passed() const { return passed_; }
+
 private:
     // About the fewest characters a record takes: the shortest marker, a
     // comma, a one-digit item and a comma before its value.
@@ -149,6 +153,7 @@ private:
     HashIndex byPlace_;
     // The record that the save's next record is held against first.
     uint32_t inStep_ = 0;
+    size_t passed_ = 0;
     // The save's records met out of step so far.
     size_t apart_ = 0;
     static constexpr size_t ApartBeforeLookUp = 256;

@@ -301,32 +301,53 @@ TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRe
     }
 }
 
-// A file whose records a save writes in another order, far more of them than
-// stand apart before each is looked up by its text: every one is given back
-// but the one a save changes, however far from its place in the save.
-TEST(AppliedRecords, ManyRecordsInAnotherOrderAreEachGivenBackButTheOneChanged) {
+// What Open tells of a file of General Culvert Design results in rows `rows`
+// down to 1, held against a save that writes them from row 1 on, with
+// another value in row `changed`; and how many records the walk passed.
+struct WalkedInReverse {
+    std::vector<std::string> named;
+    size_t passed;
+};
+
+WalkedInReverse ResultsInReverse(int rows, int changed) {
     const std::string m = "\"GENERALDESIGNINFO271829\",";
     const auto result = [&m](int row, std::string_view value) {
         return m + "2," + std::to_string(row) + ",1,\"" + std::string(value) + "\",0\r\n";
     };
-    constexpr int Rows = 1000;
     std::string read;
     std::string saved;
-    for (int row = Rows; row >= 1; --row) {
+    for (int row = rows; row >= 1; --row) {
         read += result(row, std::to_string(row));
     }
-    for (int row = 1; row <= Rows; ++row) {
-        saved += result(row, row == 600 ? "changed" : std::to_string(row));
+    for (int row = 1; row <= rows; ++row) {
+        saved += result(row, row == changed ? "changed" : std::to_string(row));
     }
     const std::string content = Header + read + End;
     ProjectFileFormat::AppliedRecords applied;
     ProjectFileFormat::SkippedRecords skipped = ReadWholeRecords(content, applied);
-    ASSERT_EQ(skipped.Count(), 0u);
+    EXPECT_EQ(skipped.Count(), 0u);
     ProjectFileFrame::CountUnsaved(applied, Header + saved + End, skipped);
-    // Row 600 stands on line 4 + (Rows - 600).
-    EXPECT_EQ(skipped.Named(),
+    return {skipped.Named(), applied.Passed()};
+}
+
+// A file whose records a save writes in another order, far more of them than
+// stand apart before each is looked up by its text: every one is given back
+// but the one a save changes, however far from its place in the save.
+TEST(AppliedRecords, ManyRecordsInAnotherOrderAreEachGivenBackButTheOneChanged) {
+    // Row 600 stands on line 4 + (1000 - 600).
+    EXPECT_EQ(ResultsInReverse(1000, 600).named,
               std::vector<std::string>{"A value that a save would not write back (line 404, "
                                        "section GENERALDESIGNINFO271829, item 2)"});
+}
+
+// The walk goes on after each record it looks up by its text, never back:
+// each record of a file in reverse would be passed again for every one after
+// it, which at the row cap takes minutes.
+TEST(AppliedRecords, RecordsInReverseArePassedOnce) {
+    constexpr int Rows = 4000;
+    const WalkedInReverse walked = ResultsInReverse(Rows, 0);
+    EXPECT_EQ(walked.named, std::vector<std::string>());
+    EXPECT_LE(walked.passed, size_t{Rows});
 }
 
 // A place set again counts wherever it stands: among the places of its item
