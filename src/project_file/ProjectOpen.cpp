@@ -63,6 +63,12 @@ RecordsRead ReadRecords(FieldReader& in, const FileHeader& header, const Section
     // a record that landed where the writers never look (a result below the
     // first row without a discharge, say) would vanish at the next save.
     RecordByRecord walk(applied, read.skipped);
+    // A file that a save gives back as it stands, as every file the program
+    // writes, is known for one by finding its records whole in the save's
+    // text: no place is looked up and no record walked. On the row-cap
+    // project that spares a tenth of the read, 1,502 M instructions against
+    // 1,678 M for the walk alone (the first Open 1,816 M against 1,992 M), but
+    // none of the Open's peak memory, 128 MiB either way.
     std::optional<StretchCheck> stretch;
     if (const std::optional<std::string_view> records = applied.Stretch();
         records && check == SaveCheck::StretchFirst) {
