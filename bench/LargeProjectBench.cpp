@@ -81,8 +81,8 @@ using Reordering = std::string (*)(std::string_view);
 // own, then Save As of it and Open of it again over what the first left, as
 // in RowCapProjectOpenAndSaveAs but with nothing opened in that process
 // before. The time reported is the first Open's. `reorder` gives the project
-// its records in another order, or its lines other line ends, with no record
-// changed.
+// its records in another order, its lines other line ends, or a record a blank
+// that a save drops, with no value changed.
 void RowCapProjectInAFreshProgram(benchmark::State& state, Reordering reorder) {
     QTemporaryDir dir;
     const QString project = dir.filePath("row_cap.twl");
@@ -130,6 +130,8 @@ void RowCapProjectInAFreshProgram(benchmark::State& state, Reordering reorder) {
 TW_FRESH(AsWritten, [](std::string_view bytes) { return std::string(bytes); });
 TW_FRESH(SectionRecordsReversed, WithSectionRecordsReversed);
 TW_FRESH(SectionsReversed, WithSectionsReversed);
+TW_FRESH(BlankInFirstRecord, WithBlankInFirstRecord);
+TW_FRESH(BlankInLastRecord, WithBlankInLastRecord);
 TW_FRESH(LfLineEnds, WithLfLineEnds);
 TW_FRESH(BlankEndingEachLine, WithBlankEndingEachLine);
 

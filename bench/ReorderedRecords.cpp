@@ -43,6 +43,15 @@ std::string Joined(const std::vector<std::vector<std::string_view>>& runs) {
     return out;
 }
 
+// `project` with a blank before the last field of the record that starts at `pos`.
+std::string WithBlankBeforeLastField(std::string_view project, size_t pos) {
+    const size_t field = pos + LineAt(project, pos).rfind(',') + 1;
+    std::string changed(project.substr(0, field));
+    changed += ' ';
+    changed += project.substr(field);
+    return changed;
+}
+
 } // namespace
 
 std::string WithSectionRecordsReversed(std::string_view project) {
@@ -59,4 +68,18 @@ std::string WithSectionsReversed(std::string_view project) {
         std::reverse(runs.begin() + HeaderLines, runs.end() - 1);
     }
     return Joined(runs);
+}
+
+std::string WithBlankInFirstRecord(std::string_view project) {
+    size_t first = 0;
+    for (size_t line = 0; line < HeaderLines; ++line) {
+        first += LineAt(project, first).size();
+    }
+    return WithBlankBeforeLastField(project, first);
+}
+
+std::string WithBlankInLastRecord(std::string_view project) {
+    // The end record is the last line, the last record the one before it.
+    const size_t endRecord = project.rfind("\r\n", project.size() - 3) + 2;
+    return WithBlankBeforeLastField(project, project.rfind("\r\n", endRecord - 3) + 2);
 }

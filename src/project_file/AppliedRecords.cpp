@@ -109,7 +109,9 @@ void AppliedRecords::Add(int number, int line, std::string_view marker, std::str
 }
 
 std::optional<std::string_view> AppliedRecords::Stretch() const {
-    if (records_.empty() || !oneStretch_) {
+    // A save writes the sections in order: a stretch that ends in a section
+    // before the one it begins in stands in no save's text.
+    if (records_.empty() || !oneStretch_ || records_.front().number > records_.back().number) {
         return std::nullopt;
     }
     return std::string_view(base_, static_cast<size_t>(end_ - base_));
@@ -203,6 +205,7 @@ std::optional<uint32_t> AppliedRecords::NextInStep() {
     while (next < size && (records_[next].replaced || records_[next].givenBack)) {
         ++next;
     }
+    passed_ += next - inStep_;
     inStep_ = next;
     return next < size ? std::optional<uint32_t>(next) : std::nullopt;
 }

@@ -45,9 +45,10 @@ public:
     // The file's characters from the first record's marker to the end of the
     // last record, where every record applied stands right after the one
     // before it, as a save writes it (marker in quotes, a comma, its fields,
-    // CR LF), and no record was skipped between; none otherwise, or before
-    // the first. A save that writes this stretch whole, from a line of its
-    // own on, gives back every record applied as it stands.
+    // CR LF), and no record was skipped between; none otherwise, before the
+    // first, or where the last record's section comes before the first's. A
+    // save that writes this stretch whole, from a line of its own on, gives
+    // back every record applied as it stands.
     std::optional<std::string_view> Stretch() const;
 
     // Adds to `skipped`, in file order, each record added since the last call
@@ -73,6 +74,10 @@ public:
     // the selection that clearing or the record's other fields left, and a
     // save writes that, as it does for a file it wrote itself.
     void CountUnsaved(SkippedRecords& skipped);
+
+    // How many records applied the walk beside the save's records has passed
+    // over so far, for tests: as it never goes back, at most each once.
+    size_t Passed() const { return passed_; }
 
 private:
     // About the fewest characters a record takes: the shortest marker, a
@@ -148,6 +153,7 @@ private:
     HashIndex byPlace_;
     // The record that the save's next record is held against first.
     uint32_t inStep_ = 0;
+    size_t passed_ = 0;
     // The save's records met out of step so far.
     size_t apart_ = 0;
     static constexpr size_t ApartBeforeLookUp = 256;

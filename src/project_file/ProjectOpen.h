@@ -25,15 +25,21 @@ struct RecordsRead {
     SectionDigests saved{};
 };
 
+// How a read learns what a save would lose: as Open does, or record by record
+// alone, so that tests can hold the two ways against each other.
+enum class SaveCheck { StretchFirst, RecordByRecord };
+
 // File Open's read once the file's header, `header`, has passed: every record of `in`
 // read into each section's data (ReadProject), each section's data settled,
 // and from that data what a save would write, and so what it would lose or
 // change. No window is touched: each section's data waits to be shown.
 //
-// What a save would write is not made whole: the save's records are digested
-// and held against the file's own as they are made, for a file whose records
-// stand as a save writes them as one stretch, else record by record, in step
+// What a save would write is not made whole, and is made once: the save's
+// records are digested and held against the file's own as they are made, for
+// a file whose records stand as a save writes them as one stretch, else, or
+// from where the save parts from that stretch, record by record, in step
 // where the file's and the save's stand in one order.
-RecordsRead ReadRecords(FieldReader& in, const FileHeader& header, const SectionTable& sections);
+RecordsRead ReadRecords(FieldReader& in, const FileHeader& header, const SectionTable& sections,
+                        SaveCheck check = SaveCheck::StretchFirst);
 
 } // namespace ProjectFileFormat

@@ -14,6 +14,9 @@ void DigestingDrain::EndPart(int part) {
     if (part >= 1 && part <= NumSections) {
         digests_[static_cast<size_t>(part - 1)] = digest;
     }
+    if (nextParts_) {
+        nextParts_->EndPart(part);
+    }
 }
 
 SectionDigests DigestsOf(const SectionTable& sections, Written written) {

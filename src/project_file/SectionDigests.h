@@ -13,10 +13,12 @@ namespace ProjectFileFormat {
 using SectionDigests = std::array<TextDigest, NumSections>;
 
 // Digests each section's records as a write hands them on, and hands every
-// record on to `next`, where there is one.
+// record on to `next`, where there is one, and the end of each part to
+// `next` where it takes parts.
 class DigestingDrain final : public ProjectDrain {
 public:
     explicit DigestingDrain(RecordWriter::Drain* next = nullptr) : next_(next) {}
+    explicit DigestingDrain(ProjectDrain& next) : next_(&next), nextParts_(&next) {}
 
     void Take(std::string_view records) override;
     void EndPart(int part) override;
@@ -25,6 +27,7 @@ public:
 
 private:
     RecordWriter::Drain* next_;
+    ProjectDrain* nextParts_ = nullptr;
     TextDigester digester_;
     SectionDigests digests_{};
 };

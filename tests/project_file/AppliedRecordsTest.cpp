@@ -8,6 +8,7 @@
 #include "project_file/HashIndex.h"
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/StoredRecord.h"
+#include "project_file/StretchCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -300,32 +301,53 @@ TEST(AppliedRecords, AFileThatASaveDoesNotGiveBackAsItStandsIsLookedAtRecordByRe
     }
 }
 
-// A file whose records a save writes in another order, far more of them than
-// stand apart before each is looked up by its text: every one is given back
-// but the one a save changes, however far from its place in the save.
-TEST(AppliedRecords, ManyRecordsInAnotherOrderAreEachGivenBackButTheOneChanged) {
+// What Open tells of a file of General Culvert Design results in rows `rows`
+// down to 1, held against a save that writes them from row 1 on, with
+// another value in row `changed`; and how many records the walk passed.
+struct WalkedInReverse {
+    std::vector<std::string> named;
+    size_t passed;
+};
+
+WalkedInReverse ResultsInReverse(int rows, int changed) {
     const std::string m = "\"GENERALDESIGNINFO271829\",";
     const auto result = [&m](int row, std::string_view value) {
         return m + "2," + std::to_string(row) + ",1,\"" + std::string(value) + "\",0\r\n";
     };
-    constexpr int Rows = 1000;
     std::string read;
     std::string saved;
-    for (int row = Rows; row >= 1; --row) {
+    for (int row = rows; row >= 1; --row) {
         read += result(row, std::to_string(row));
     }
-    for (int row = 1; row <= Rows; ++row) {
-        saved += result(row, row == 600 ? "changed" : std::to_string(row));
+    for (int row = 1; row <= rows; ++row) {
+        saved += result(row, row == changed ? "changed" : std::to_string(row));
     }
     const std::string content = Header + read + End;
     ProjectFileFormat::AppliedRecords applied;
     ProjectFileFormat::SkippedRecords skipped = ReadWholeRecords(content, applied);
-    ASSERT_EQ(skipped.Count(), 0u);
+    EXPECT_EQ(skipped.Count(), 0u);
     ProjectFileFrame::CountUnsaved(applied, Header + saved + End, skipped);
-    // Row 600 stands on line 4 + (Rows - 600).
-    EXPECT_EQ(skipped.Named(),
+    return {skipped.Named(), applied.Passed()};
+}
+
+// A file whose records a save writes in another order, far more of them than
+// stand apart before each is looked up by its text: every one is given back
+// but the one a save changes, however far from its place in the save.
+TEST(AppliedRecords, ManyRecordsInAnotherOrderAreEachGivenBackButTheOneChanged) {
+    // Row 600 stands on line 4 + (1000 - 600).
+    EXPECT_EQ(ResultsInReverse(1000, 600).named,
               std::vector<std::string>{"A value that a save would not write back (line 404, "
                                        "section GENERALDESIGNINFO271829, item 2)"});
+}
+
+// The walk goes on after each record it looks up by its text, never back:
+// each record of a file in reverse would be passed again for every one after
+// it, which at the row cap takes minutes.
+TEST(AppliedRecords, RecordsInReverseArePassedOnce) {
+    constexpr int Rows = 4000;
+    const WalkedInReverse walked = ResultsInReverse(Rows, 0);
+    EXPECT_EQ(walked.named, std::vector<std::string>());
+    EXPECT_LE(walked.passed, size_t{Rows});
 }
 
 // A place set again counts wherever it stands: among the places of its item
@@ -380,6 +402,100 @@ TEST(AppliedRecords, APlaceSetAgainIsToldInFileOrderAmongWhatTheReadTells) {
                   "A field that is no section's marker: \"x\" (line 6)",
                   "The value of line 7" + replaced + "8, section GENERALDESIGNINFO271829, item 3)",
               }));
+}
+
+// A record of section `number`, with its line end, as a save writes it.
+std::string Record(int number, int item) {
+    return "\"" + std::string(ProjectFileFormat::Section(number).marker) + "\"," +
+           std::to_string(item) + "\r\n";
+}
+
+std::string Records(int number, int from, int to) {
+    std::string records;
+    for (int item = from; item <= to; ++item) {
+        records += Record(number, item);
+    }
+    return records;
+}
+
+// What a StretchCheck hands on, take by take.
+struct HandedOn final : RecordWriter::Drain {
+    void Take(std::string_view records) override { takes.emplace_back(records); }
+    std::string All() const {
+        std::string all;
+        for (const std::string& take : takes) {
+            all += take;
+        }
+        return all;
+    }
+    std::vector<std::string> takes;
+};
+
+// A save as a write hands it on: each part's records in takes of whole
+// records, then the part's end.
+struct Part {
+    int number;
+    std::vector<std::string> takes;
+};
+
+std::vector<Part> Save(const std::string& firstSectionEnd) {
+    using ProjectFileFormat::ProjectDrain;
+    return {{ProjectDrain::HeaderPart, {Header}},
+            {1, {Records(1, 1, 2), firstSectionEnd}},
+            {2, {Records(2, 1, 2), Records(2, 3, 4)}},
+            {ProjectDrain::EndRecordPart, {End}}};
+}
+
+// Where the save holds the stretch whole, nothing is handed on. Else every
+// record of the save is, once, in order and in whole records: by the end of
+// the part of the stretch's first record's section where the save does not
+// begin the stretch there, and at once where it makes more before the
+// stretch than is kept, though it holds the stretch.
+TEST(StretchCheck, HandsOnEveryRecordOfTheSaveOnceItPartsFromTheStretch) {
+    using ProjectFileFormat::ProjectDrain;
+    struct Case {
+        const char* what;
+        std::string stretch;
+        bool found;
+        // The part by whose end every record before is handed on.
+        std::optional<int> handedOnBy = std::nullopt;
+        std::string firstSectionEnd = Record(1, 3);
+    };
+    for (const Case& c : std::vector<Case>{
+             {"held whole", Records(1, 1, 3) + Records(2, 1, 4), true},
+             {"held from inside a take", Records(1, 2, 3) + Records(2, 1, 2), true},
+             {"parting in its first take", Record(1, 1) + Record(1, 3), false},
+             {"parting at its last record", Records(1, 1, 3) + Records(2, 1, 3) + Record(2, 9),
+              false},
+             {"begun inside a take, parting in a later one", Records(1, 2, 3) + Records(2, 2, 3),
+              false},
+             {"its first record nowhere", Record(1, 9) + Records(2, 1, 4), false, 1},
+             {"running on past the end", Records(2, 3, 4) + End + Record(2, 5), false,
+              ProjectDrain::EndRecordPart},
+             {"far into the save", Records(2, 1, 4), false, 1, Records(1, 3, 60000)},
+         }) {
+        SCOPED_TRACE(c.what);
+        HandedOn handed;
+        ProjectFileFormat::StretchCheck check(c.stretch, handed);
+        std::string save;
+        for (const Part& part : Save(c.firstSectionEnd)) {
+            for (const std::string& take : part.takes) {
+                check.Take(take);
+                save += take;
+            }
+            check.EndPart(part.number);
+            if (c.handedOnBy == part.number) {
+                EXPECT_TRUE(handed.All() == save) << part.number;
+            }
+        }
+        EXPECT_EQ(check.Found(), c.found);
+        // Compared whole: a far save's texts are megabytes long.
+        EXPECT_TRUE(handed.All() == (c.found ? "" : save))
+            << handed.All().size() << " characters handed on of " << save.size();
+        for (const std::string& take : handed.takes) {
+            EXPECT_TRUE(take.starts_with('"') && take.ends_with("\r\n")) << take;
+        }
+    }
 }
 
 } // namespace

@@ -2,11 +2,18 @@
 // which they stand: the example and every golden file, with each section's
 // records reversed, split around the end record or written twice, open
 // silently, stay tied to their file and give the project the file gives.
+// Whichever of its two ways Open learns what a save would lose by, it tells
+// the same of each of them, and of files that lose records.
 #include "GoldenFiles.h"
+#include "ProjectFileHarness.h"
 #include "ProjectFixture.h"
+#include "project_file/FieldReader.h"
+#include "project_file/FileHeader.h"
+#include "project_file/ProjectOpen.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -153,6 +160,52 @@ protected:
     }
 };
 
+// What Open's read tells of a file when it learns what a save would lose as
+// `check` says, and how many sections the save it holds against the file wrote.
+struct Told {
+    std::optional<std::string> stopped;
+    size_t count = 0;
+    std::vector<std::string> named;
+    ProjectFileFormat::SectionDigests saved{};
+    int sectionsWritten = 0;
+};
+
+Told ReadAs(std::string_view bytes, ProjectFileFormat::SaveCheck check) {
+    ProjectFileHarness::Outcome outcome;
+    const ProjectFileFormat::SectionTable sections = ProjectFileHarness::Sections(outcome);
+    Told told;
+    ProjectFileFormat::SectionTable counted;
+    for (int number = 1; number <= ProjectFileFormat::NumSections; ++number) {
+        ProjectFileFormat::SectionTable::Handlers handlers = *sections.Find(number);
+        handlers.write = [&told, write = handlers.write](RecordWriter& out) {
+            ++told.sectionsWritten;
+            write(out);
+        };
+        counted.Register(number, handlers);
+    }
+    FieldReader in(ProjectFileFormat::ReadableContent(bytes));
+    const ProjectFileFormat::FileHeader header = ProjectFileFormat::CheckHeader(in);
+    EXPECT_EQ(header.check, ProjectFileFormat::HeaderCheck::ProjectFile);
+    const ProjectFileFormat::RecordsRead read =
+        ProjectFileFormat::ReadRecords(in, header, counted, check);
+    if (read.stopped) {
+        told.stopped = read.stopped->description;
+    }
+    told.count = read.skipped.Count();
+    told.named = read.skipped.Named();
+    told.saved = read.saved;
+    return told;
+}
+
+// What a save writes of the project that `content` holds.
+std::string SavedOf(const std::string& content) {
+    ProjectFileHarness::Outcome outcome;
+    const ProjectFileFormat::SectionTable sections = ProjectFileHarness::Sections(outcome);
+    FieldReader in(content);
+    ProjectFileFormat::ReadRecords(in, ProjectFileFormat::CheckHeader(in), sections);
+    return ProjectFileFormat::WriteProject(sections, ProjectFileFormat::Written::Read);
+}
+
 } // namespace
 
 TEST_F(RecordOrder, EverySectionReadInReverseOrderGivesTheSameProject) {
@@ -165,4 +218,69 @@ TEST_F(RecordOrder, EveryRecordWrittenTwiceGivesTheSameProject) {
 
 TEST_F(RecordOrder, EverySectionSplitAroundTheEndRecordGivesTheSameProject) {
     ExpectTheSameProject(SplitAroundTheEnd);
+}
+
+// Open looks for the file's records whole in the save's text, and where the
+// save parts from them holds the save's records against the file's one by
+// one from there; or it holds them one by one from the start. Both tell the
+// same and keep the same digests of the save, which is made once either way:
+// of every file above and its other forms, of what a save writes of it, and
+// of the example with a blank that a save drops in its first record or its
+// last, with its first record behind its section, and with what a save
+// loses: a blank inside a text's quotes, a place set again, a result where no
+// save writes one, records after the end record, the second half of the file.
+TEST_F(RecordOrder, BothWaysOfLearningWhatASaveWouldLoseTellTheSame) {
+    struct File {
+        std::string name;
+        std::string content;
+        size_t told = 0;
+        bool stops = false;
+    };
+    std::vector<File> files;
+    for (const auto& [name, content] : ProjectFiles()) {
+        files.push_back({name, content});
+        files.push_back({name + ", reversed", SectionsReversed(content)});
+        files.push_back({name + ", doubled", RecordsDoubled(content)});
+        files.push_back({name + ", split", SplitAroundTheEnd(content)});
+        files.push_back({name + ", saved", SavedOf(content)});
+    }
+    const std::string example = files.front().content;
+    const std::string site = "\"SITEIDINFO7438579\",";
+    const std::string first = site + "1,\"F-2207\"\r\n";
+    const std::string riprap = "\"HEC14RIPRAP857982\",";
+    const std::string last = riprap + "23,\"24.0\"\r\n";
+    const std::string end = "\"END_OF_FILE\"\r\n";
+    const std::string nowhere = "\"GENERALDESIGNINFO271829\",2,9,1,\"216.00\",0\r\n";
+    const std::string vosk = "\"VOSKRUNOFFCHARTINFO328457\",";
+    struct Change {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> changes;
+        size_t told;
+    };
+    for (const Change& change : std::vector<Change>{
+             {"a blank in the first record", {{first, site + "1, \"F-2207\"\r\n"}}, 0},
+             {"a blank in the last record", {{last, riprap + "23, \"24.0\"\r\n"}}, 0},
+             {"the first record behind its section", {{first, ""}, {vosk, first + vosk}}, 0},
+             {"a blank inside a text's quotes", {{last, riprap + "23,\"24.0 \"\r\n"}}, 1},
+             {"the first record set again", {{first, first + site + "1,\"F-9\"\r\n"}}, 1},
+             {"a result where no save writes one", {{last, last + nowhere}}, 1},
+             {"records after the end record", {{end, end + first + nowhere}}, 1},
+         }) {
+        files.push_back({"example, " + change.name, Changed(example, change.changes), change.told});
+    }
+    files.push_back({"example, cut short", example.substr(0, example.size() / 2), 0, true});
+    for (const File& file : files) {
+        SCOPED_TRACE(file.name);
+        const Told stretchFirst = ReadAs(file.content, ProjectFileFormat::SaveCheck::StretchFirst);
+        const Told recordByRecord =
+            ReadAs(file.content, ProjectFileFormat::SaveCheck::RecordByRecord);
+        EXPECT_EQ(stretchFirst.stopped.has_value(), file.stops);
+        EXPECT_EQ(stretchFirst.count, file.told);
+        EXPECT_EQ(stretchFirst.stopped, recordByRecord.stopped);
+        EXPECT_EQ(stretchFirst.count, recordByRecord.count);
+        EXPECT_EQ(stretchFirst.named, recordByRecord.named);
+        EXPECT_TRUE(stretchFirst.saved == recordByRecord.saved);
+        EXPECT_EQ(stretchFirst.sectionsWritten, ProjectFileFormat::NumSections);
+        EXPECT_EQ(recordByRecord.sectionsWritten, ProjectFileFormat::NumSections);
+    }
 }
