@@ -35,6 +35,116 @@ std::string_view Between(std::string_view content, size_t begin, size_t end) {
     return {content.data() + begin, end - begin};
 }
 
+// What a line holds, as a record short of a field reads it.
+enum class LineLooks {
+    Value,     // a value: a record takes its first field
+    Empty,     // nothing but blanks, commas and quotes around blanks
+    OnlyEmpty, // beyond those, characters that show nothing, or semicolons
+};
+
+struct LineLook {
+    LineLooks looks;
+    size_t end; // where its line end begins, or the content's end
+};
+
+// The length of the character at `pos` of `content` that shows nothing in a
+// field, 0 for any other. A field is read as UTF-8 where it is valid UTF-8,
+// else as Windows-1252: `utf8` is set for a character that shows nothing in
+// UTF-8 alone, and `windows1252` for the no-break space as that code page
+// writes it, A0 alone, which is no UTF-8.
+size_t ShowsNothing(std::string_view content, size_t pos, bool& utf8, bool& windows1252) {
+    const std::string_view rest = content.substr(pos);
+    switch (rest[0]) {
+    case '\0':
+    case '\f':
+    case '\x1A': // Ctrl-Z, an old end of text
+        return 1;
+    case '\xA0':
+        windows1252 = true;
+        return 1;
+    default:
+        break;
+    }
+    for (const std::string_view unseen : {std::string_view("\xC2\xA0"),     // no-break space
+                                          std::string_view("\xE2\x80\x8B"), // zero-width space
+                                          FieldEncoding::ZeroWidthNoBreakSpace}) {
+        if (rest.starts_with(unseen)) {
+            utf8 = true;
+            return unseen.size();
+        }
+    }
+    return 0;
+}
+
+// What the line of `content` that begins at `pos` holds. A quote opens a
+// text only where a field begins, and a text that is no value closes on its
+// line, unless `quotesEndAtLineEnd`.
+LineLook LookAtLine(std::string_view content, size_t pos, bool quotesEndAtLineEnd) {
+    bool onlyLooksEmpty = false;
+    // A comma before anything but blanks: whatever else the line holds
+    // continues the line before it.
+    bool commaFirst = false;
+    bool anything = false;
+    // Of the field at `pos`: its characters that show nothing in one
+    // encoding only, and whether anything but blanks stood before.
+    bool utf8 = false;
+    bool windows1252 = false;
+    bool begun = false;
+    while (pos < content.size() && content[pos] != '\r' && content[pos] != '\n') {
+        const char c = content[pos];
+        if (c == ',') {
+            if (utf8 && windows1252) {
+                return {LineLooks::Value, pos};
+            }
+            commaFirst = commaFirst || !anything;
+            utf8 = windows1252 = begun = false;
+            ++pos;
+            continue;
+        }
+        if (IsBlank(c)) {
+            ++pos;
+            continue;
+        }
+        anything = true;
+        if (commaFirst) {
+            return {LineLooks::Value, pos};
+        }
+        if (c == '"') {
+            if (begun) {
+                return {LineLooks::Value, pos}; // a quote that shows
+            }
+            begun = true;
+            for (++pos; pos < content.size() && content[pos] != '"' && content[pos] != '\r' &&
+                        content[pos] != '\n';) {
+                const size_t unseen =
+                    IsBlank(content[pos]) ? 1 : ShowsNothing(content, pos, utf8, windows1252);
+                if (unseen == 0) {
+                    return {LineLooks::Value, pos};
+                }
+                onlyLooksEmpty = onlyLooksEmpty || !IsBlank(content[pos]);
+                pos += unseen;
+            }
+            if (pos < content.size() && content[pos] == '"') {
+                ++pos;
+            } else if (!quotesEndAtLineEnd) {
+                return {LineLooks::Value, pos}; // a text that runs on
+            }
+        } else {
+            begun = true;
+            const size_t unseen = c == ';' ? 1 : ShowsNothing(content, pos, utf8, windows1252);
+            if (unseen == 0) {
+                return {LineLooks::Value, pos};
+            }
+            onlyLooksEmpty = true;
+            pos += unseen;
+        }
+    }
+    if (utf8 && windows1252) {
+        return {LineLooks::Value, pos};
+    }
+    return {onlyLooksEmpty ? LineLooks::OnlyEmpty : LineLooks::Empty, pos};
+}
+
 } // namespace
 
 void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
@@ -45,10 +155,7 @@ void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
 }
 
 const FileField& FieldReader::NextField() {
-    // A record's own fields end where its last field ends: one read at their
-    // end is the empty field that a comma after it ended in the file, on a
-    // line of its own or after blanks.
-    if (AtEnd() && !recordFields_) {
+    if (AtEnd()) {
         ThrowPastEnd();
     }
     const std::string_view content = content_;
@@ -112,7 +219,7 @@ const FileField& FieldReader::NextField() {
         pos_ = pos;
         field.next = pos;
         if (gathering_ || recordFields_) {
-            PassBlankLines();
+            PassLinesThatLookEmpty();
         }
     }
     if (gathering_) {
@@ -130,24 +237,31 @@ const FileField& FieldReader::NextField() {
     return field;
 }
 
-void FieldReader::PassLinesWithoutField() {
+void FieldReader::PassEachLineThatLooksEmpty() {
     const std::string_view content = content_;
-    size_t pos = pos_;
-    while (true) {
-        while (pos < content.size() && (IsBlank(content[pos]) || content[pos] == ',')) {
-            ++pos;
+    while (pos_ < content.size()) {
+        const LineLook line = LookAtLine(content, pos_, quotes_ == Quotes::EndAtLineEnd);
+        if (line.looks == LineLooks::Value || (line.end == content.size() && recordFields_)) {
+            return; // it begins there
         }
-        if (pos < content.size() && content[pos] != '\r' && content[pos] != '\n') {
-            return; // the line holds a field: it begins there
+        if (line.looks == LineLooks::OnlyEmpty && onlyLooksEmptyOffset_ == std::string_view::npos) {
+            onlyLooksEmptyOffset_ = pos_;
+            onlyLooksEmptyLine_ = line_;
         }
-        if (pos == content.size()) {
-            pos_ = pos; // nothing but blanks and commas is left
+        if (line.end == content.size()) {
+            pos_ = line.end; // nothing but such a line is left
             return;
         }
-        pos = FieldSyntax::PastLineEnd(content, pos);
-        pos_ = pos;
+        pos_ = FieldSyntax::PastLineEnd(content, line.end);
         ++line_;
         firstLine_ = line_;
+    }
+}
+
+void FieldReader::BackToLineThatOnlyLooksEmpty() {
+    if (onlyLooksEmptyOffset_ != std::string_view::npos) {
+        MoveTo(onlyLooksEmptyOffset_, onlyLooksEmptyLine_, onlyLooksEmptyLine_, 0);
+        onlyLooksEmptyOffset_ = std::string_view::npos;
     }
 }
 
@@ -162,7 +276,7 @@ FieldReader FieldReader::OfRecordFields(std::string_view fields) {
 void FieldReader::StartRecord() {
     gathering_ = true;
     if (place_ == 0) {
-        PassBlankLines();
+        PassLinesThatLookEmpty();
     }
     static_cast<RecordFacts&>(record_) = RecordFacts{};
     record_.takenRecords.clear();
@@ -177,6 +291,10 @@ const RecordRead& FieldReader::FinishRecord() {
     if (record_.fields > 0) {
         record_.end = field_.next;
         record_.last = field_;
+        // What stands after the record is read as any line outside one.
+        if (field_.endsLine) {
+            BackToLineThatOnlyLooksEmpty();
+        }
     } else {
         record_.last = FileField{};
     }

@@ -94,8 +94,8 @@ struct RecordRead : RecordFacts {
 // that each line is read on its own, as the header lines are.
 //
 // A record's field read on past its line end comes from the next line that
-// holds one: a line that is empty, or holds nothing but blanks and commas,
-// holds no value, and a record short of a field takes none from it.
+// holds a value: a line that only looks empty holds none, and a record short
+// of a field takes none from it (see PassLinesThatLookEmpty).
 class FieldReader {
 public:
     enum class Quotes { RunOn, EndAtLineEnd };
@@ -127,6 +127,33 @@ public:
             NextField();
         }
     }
+    // Passes the lines from the reader's offset, a line's start, that look
+    // empty, up to the first that holds a value or the end of the content: a
+    // line holds none whose fields hold nothing but blanks, in quotes or not,
+    // or characters that show nothing (NUL, a form feed, Ctrl-Z, a no-break
+    // space in UTF-8 or Windows-1252, a zero-width space or a byte-order
+    // mark), or semicolons, as a spreadsheet writes an empty row with them
+    // for commas. A line that begins with a comma and holds more than commas
+    // is the rest of the line before it, broken before that comma: its first
+    // field is the empty one before the comma. Read of a record's own
+    // fields, the line of the last is never passed: its fields after their
+    // end are no record's. Inline: met at every record's end.
+    void PassLinesThatLookEmpty() {
+        // The lines a save writes each begin with a quote and a marker.
+        const std::string_view content = content_;
+        const size_t pos = pos_;
+        onlyLooksEmptyOffset_ = std::string_view::npos;
+        if (pos + 1 >= content.size() || content[pos] != '"' || content[pos + 1] == '"' ||
+            !FieldSyntax::IsPrintableAscii(content[pos + 1])) {
+            PassEachLineThatLooksEmpty();
+        }
+    }
+    // Goes back to the first line that the last PassLinesThatLookEmpty()
+    // passed of those that only look empty, holding a character beyond
+    // blanks, commas and empty quotes: outside a record such a line is a
+    // field of its own, which a save drops. Stays where it is when it passed
+    // none.
+    void BackToLineThatOnlyLooksEmpty();
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.
@@ -203,17 +230,7 @@ private:
     // ParseInteger for any field: with a sign, or longer than nine digits.
     static std::errc ParseAnyInteger(std::string_view digits, int& value);
     void Gather(const FileField& field);
-    // Passes the lines from the reader's offset, a line's start, that hold no
-    // field, up to the first that holds one or the end of the content: at
-    // each line end inside a record, and where a record's first field begins
-    // a line. Inline: met at every record's end.
-    void PassBlankLines() {
-        // The lines a save writes each begin with a quote.
-        if (pos_ >= content_.size() || content_[pos_] != '"') {
-            PassLinesWithoutField();
-        }
-    }
-    void PassLinesWithoutField();
+    void PassEachLineThatLooksEmpty();
 
     std::string_view content_;
     Quotes quotes_;
@@ -226,5 +243,9 @@ private:
     // Made by OfRecordFields: each field is a record's.
     bool recordFields_ = false;
     bool endIsCut_ = false;
+    // The first line that only looks empty that the last pass of lines that
+    // look empty passed; its offset is npos where it passed none.
+    size_t onlyLooksEmptyOffset_ = std::string_view::npos;
+    int onlyLooksEmptyLine_ = 0;
     RecordRead record_;
 };

@@ -17,6 +17,11 @@ inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// An ASCII character that shows: no blank, no control character.
+inline bool IsPrintableAscii(char c) {
+    return c > ' ' && c < '\x7F';
+}
+
 // The digits a file's integers are written in.
 inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
