@@ -97,6 +97,16 @@ StoredRecord Store(int number, FieldReader& in, size_t count, IsInteger isIntege
     return record;
 }
 
+// A reader of a record's fields, `fields`, as its section read them. Fields
+// that stand on one line, as nearly every record's do, have no line between
+// them to pass: they are read as they stand.
+FieldReader ValueReader(std::string_view fields) {
+    const size_t lineEnd = fields.find_first_of("\r\n");
+    const bool oneLine = lineEnd == std::string_view::npos ||
+                         fields.find_first_not_of("\r\n", lineEnd) == std::string_view::npos;
+    return oneLine ? FieldReader(fields) : FieldReader::OfRecordFields(fields);
+}
+
 } // namespace
 
 uint64_t PlaceHash(int number, const IntegerPlace& place) {
@@ -129,16 +139,20 @@ StoredRecord WrittenRecordOf(int number, FieldReader& in) {
 }
 
 bool SameValueCharacters(const RecordFields& a, const RecordFields& b) {
-    FieldReader valueA = FieldReader::OfRecordFields(a.text);
-    FieldReader valueB = FieldReader::OfRecordFields(b.text);
+    if (a.count - a.placeFields != b.count - b.placeFields) {
+        return false;
+    }
+    // A record written again as it stood holds the same characters.
+    if (a.text == b.text) {
+        return true;
+    }
+    FieldReader valueA = ValueReader(a.text);
+    FieldReader valueB = ValueReader(b.text);
     for (size_t i = 0; i < a.placeFields; ++i) {
         valueA.NextField();
     }
     for (size_t i = 0; i < b.placeFields; ++i) {
         valueB.NextField();
-    }
-    if (a.count - a.placeFields != b.count - b.placeFields) {
-        return false;
     }
     for (size_t i = a.placeFields; i < a.count; ++i) {
         if (valueA.NextField().value != valueB.NextField().value) {

@@ -470,6 +470,30 @@ TEST(RecordsPastTheirLine, RecordsOnTheirOwnLinesAreSilent) {
     }
 }
 
+// A value set twice loses nothing where the second holds the same characters,
+// however the first stood over its lines: both are read as their sections
+// read them, lines that hold no value passed.
+TEST(RecordsPastTheirLine, AValueSetAgainAlikeLosesNothingWhereverItsFieldsStood) {
+    const std::string route = Site + ",4,\"Route 614\"\r\n";
+    for (const ReadCase& c : std::vector<ReadCase>{
+             {"the first over an empty line", Site + ",4\r\n\r\n\"Route 614\"\r\n" + route + End,
+              Result::Complete, ""},
+             {"the first over a line of NULs",
+              Site + ",4\r\n" + std::string(8, '\0') + "\r\n\"Route 614\"\r\n" + route + End,
+              Result::Complete, ""},
+             {"the second over an empty line", route + Site + ",4\r\n\r\n\"Route 614\"\r\n" + End,
+              Result::Complete, ""},
+             {"the second without its quotes", route + Site + ",4, Route 614\r\n" + End,
+              Result::Complete, ""},
+             {"the second another value", Site + ",4\r\n\r\n\"Route 615\"\r\n" + route + End,
+              Result::Complete,
+              "The value of line 4, replaced by a second record for the same field (line 7, "
+              "section SITEIDINFO7438579, item 4)"},
+         }) {
+        ExpectRead(c);
+    }
+}
+
 // A record short of a field takes the empty field that begins the next line
 // before a comma. The check of what a save gives back reads that record's
 // fields again, where the empty field stands at their very end: it reads it
