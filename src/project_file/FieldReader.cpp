@@ -50,30 +50,35 @@ struct LineLook {
 // The length of the character at `pos` of `content` that shows nothing in a
 // field, 0 for any other. A field is read as UTF-8 where it is valid UTF-8,
 // else as Windows-1252: `utf8` is set for a character that shows nothing in
-// UTF-8 alone, and `windows1252` for the no-break space as that code page
-// writes it, A0 alone, which is no UTF-8.
+// UTF-8 alone (a no-break space, a zero-width space, a byte-order mark), and
+// `windows1252` for the no-break space as that code page writes it, A0
+// alone, which is no UTF-8.
 size_t ShowsNothing(std::string_view content, size_t pos, bool& utf8, bool& windows1252) {
-    const std::string_view rest = content.substr(pos);
-    switch (rest[0]) {
-    case '\0':
-    case '\f':
-    case '\x1A': // Ctrl-Z, an old end of text
+    const auto byte = [content, pos](size_t i) {
+        return pos + i < content.size() ? static_cast<unsigned char>(content[pos + i]) : 0;
+    };
+    switch (byte(0)) {
+    case 0x00:
+    case 0x0C: // form feed
+    case 0x1A: // Ctrl-Z, an old end of text
         return 1;
-    case '\xA0':
+    case 0xA0:
         windows1252 = true;
         return 1;
+    case 0xC2: // C2 A0
+        utf8 = utf8 || byte(1) == 0xA0;
+        return byte(1) == 0xA0 ? 2 : 0;
+    case 0xE2: // E2 80 8B
+    case 0xEF: // EF BB BF
+    {
+        const bool unseen = byte(0) == 0xE2 ? byte(1) == 0x80 && byte(2) == 0x8B
+                                            : byte(1) == 0xBB && byte(2) == 0xBF;
+        utf8 = utf8 || unseen;
+        return unseen ? 3 : 0;
+    }
     default:
-        break;
+        return 0;
     }
-    for (const std::string_view unseen : {std::string_view("\xC2\xA0"),     // no-break space
-                                          std::string_view("\xE2\x80\x8B"), // zero-width space
-                                          FieldEncoding::ZeroWidthNoBreakSpace}) {
-        if (rest.starts_with(unseen)) {
-            utf8 = true;
-            return unseen.size();
-        }
-    }
-    return 0;
 }
 
 // What the line of `content` that begins at `pos` holds. A quote opens a
@@ -223,10 +228,10 @@ const FileField& FieldReader::NextField() {
         }
     }
     if (gathering_) {
-        ++record_.fields;
+        ++record_->fields;
         // Most fields stand on their record's own line, with no quote at
         // their end and nothing after one: they tell no more.
-        if (field.place == 0 || record_.firstTakenLine != 0 || !field.tail.empty() ||
+        if (field.place == 0 || record_->firstTakenLine != 0 || !field.tail.empty() ||
             field.GluedPart().ends_with('"')) {
             Gather(field);
         }
@@ -238,29 +243,43 @@ const FileField& FieldReader::NextField() {
 }
 
 void FieldReader::PassEachLineThatLooksEmpty() {
+    // PassLinesThatLookEmpty() found no text at the first line's beginning.
     const std::string_view content = content_;
+    onlyLooksEmptyOffset_ = std::string_view::npos;
     while (pos_ < content.size()) {
-        const LineLook line = LookAtLine(content, pos_, quotes_ == Quotes::EndAtLineEnd);
-        if (line.looks == LineLooks::Value || (line.end == content.size() && recordFields_)) {
-            return; // it begins there
+        // An empty line, the commonest, is passed without a look at it.
+        size_t end = pos_;
+        if (content[end] != '\r' && content[end] != '\n') {
+            const LineLook line = LookAtLine(content, pos_, quotes_ == Quotes::EndAtLineEnd);
+            if (line.looks == LineLooks::Value || (line.end == content.size() && recordFields_)) {
+                return; // it begins there
+            }
+            if (line.looks == LineLooks::OnlyEmpty &&
+                onlyLooksEmptyOffset_ == std::string_view::npos) {
+                onlyLooksEmptyOffset_ = pos_;
+                onlyLooksEmptyLine_ = line_;
+            }
+            end = line.end;
         }
-        if (line.looks == LineLooks::OnlyEmpty && onlyLooksEmptyOffset_ == std::string_view::npos) {
-            onlyLooksEmptyOffset_ = pos_;
-            onlyLooksEmptyLine_ = line_;
-        }
-        if (line.end == content.size()) {
-            pos_ = line.end; // nothing but such a line is left
+        if (end == content.size()) {
+            pos_ = end; // nothing but such a line is left
             return;
         }
-        pos_ = FieldSyntax::PastLineEnd(content, line.end);
+        pos_ = FieldSyntax::PastLineEnd(content, end);
         ++line_;
         firstLine_ = line_;
+        if (FieldSyntax::BeginsWithAText(content, pos_)) {
+            return;
+        }
     }
 }
 
-void FieldReader::BackToLineThatOnlyLooksEmpty() {
+void FieldReader::BackToLineThatOnlyLooksEmpty(size_t from) {
     if (onlyLooksEmptyOffset_ != std::string_view::npos) {
-        MoveTo(onlyLooksEmptyOffset_, onlyLooksEmptyLine_, onlyLooksEmptyLine_, 0);
+        // One passed before `from` stands inside what was read since.
+        if (onlyLooksEmptyOffset_ >= from) {
+            MoveTo(onlyLooksEmptyOffset_, onlyLooksEmptyLine_, onlyLooksEmptyLine_, 0);
+        }
         onlyLooksEmptyOffset_ = std::string_view::npos;
     }
 }
@@ -278,31 +297,34 @@ void FieldReader::StartRecord() {
     if (place_ == 0) {
         PassLinesThatLookEmpty();
     }
-    static_cast<RecordFacts&>(record_) = RecordFacts{};
-    record_.takenRecords.clear();
-    record_.begin = pos_;
-    record_.end = pos_;
-    record_.ranOn.tail = {};
+    if (!record_) {
+        record_.emplace();
+    }
+    RecordRead& record = *record_;
+    static_cast<RecordFacts&>(record) = RecordFacts{};
+    record.takenRecords.clear();
+    record.begin = pos_;
+    record.end = pos_;
+    record.ranOn.tail = {};
 }
 
 const RecordRead& FieldReader::FinishRecord() {
     gathering_ = false;
     // The field read last is still the reader's own: taken once, here.
-    if (record_.fields > 0) {
-        record_.end = field_.next;
-        record_.last = field_;
+    RecordRead& record = *record_;
+    if (record.fields > 0) {
+        record.end = field_.next;
+        record.last = field_;
         // What stands after the record is read as any line outside one.
-        if (field_.endsLine) {
-            BackToLineThatOnlyLooksEmpty();
-        }
+        BackToLineThatOnlyLooksEmpty(field_.next);
     } else {
-        record_.last = FileField{};
+        record.last = FileField{};
     }
-    return record_;
+    return record;
 }
 
 void FieldReader::Gather(const FileField& field) {
-    RecordRead& record = record_;
+    RecordRead& record = *record_;
     if (field.place == 0) {
         if (record.firstTakenLine == 0) {
             record.firstTakenLine = field.line;
@@ -364,7 +386,7 @@ std::string_view FieldReader::ReadText(std::string& converted) {
     const std::string_view text =
         field.ascii ? WithinLimit(field.value) : TextOf(field.value, converted);
     if (gathering_) {
-        record_.text = true;
+        record_->text = true;
     }
     return text;
 }
@@ -405,7 +427,7 @@ int FieldReader::ReadInteger() {
         Throw(ErrorNumber::Overflow, ReadDamage::Kind::Overflow);
     }
     if (gathering_) {
-        RecordRead& record = record_;
+        RecordRead& record = *record_;
         const int index = record.fields - 1;
         if (index < 32) {
             record.integers |= uint32_t{1} << index;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -137,23 +138,19 @@ public:
     // is the rest of the line before it, broken before that comma: its first
     // field is the empty one before the comma. Read of a record's own
     // fields, the line of the last is never passed: its fields after their
-    // end are no record's. Inline: met at every record's end.
+    // end are no record's. A record's lines are passed at each of its line
+    // ends and where its first field begins a line. Inline: met at every
+    // record's end.
     void PassLinesThatLookEmpty() {
-        // The lines a save writes each begin with a quote and a marker.
-        const std::string_view content = content_;
-        const size_t pos = pos_;
-        onlyLooksEmptyOffset_ = std::string_view::npos;
-        if (pos + 1 >= content.size() || content[pos] != '"' || content[pos + 1] == '"' ||
-            !FieldSyntax::IsPrintableAscii(content[pos + 1])) {
+        if (!FieldSyntax::BeginsWithAText(content_, pos_)) {
             PassEachLineThatLooksEmpty();
         }
     }
-    // Goes back to the first line that the last PassLinesThatLookEmpty()
-    // passed of those that only look empty, holding a character beyond
-    // blanks, commas and empty quotes: outside a record such a line is a
-    // field of its own, which a save drops. Stays where it is when it passed
-    // none.
-    void BackToLineThatOnlyLooksEmpty();
+    // Goes back to the first line that only looks empty, holding a character
+    // beyond blanks, commas and empty quotes, that PassLinesThatLookEmpty()
+    // passed from `from` on: outside a record such a line is a field of its
+    // own, which a save drops. Stays where it is when it passed none.
+    void BackToLineThatOnlyLooksEmpty(size_t from);
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.
@@ -189,7 +186,7 @@ public:
     // takes for none.
     void NoteNoChoice() {
         if (gathering_) {
-            record_.noChoice = true;
+            record_->noChoice = true;
         }
     }
     // What was gathered since StartRecord(); gathering stops.
@@ -244,8 +241,11 @@ private:
     bool recordFields_ = false;
     bool endIsCut_ = false;
     // The first line that only looks empty that the last pass of lines that
-    // look empty passed; its offset is npos where it passed none.
+    // look empty passed, if it passed one; its offset is npos once gone back
+    // to. Set only there, as most passes pass nothing.
     size_t onlyLooksEmptyOffset_ = std::string_view::npos;
     int onlyLooksEmptyLine_ = 0;
-    RecordRead record_;
+    // Made by the first StartRecord(): a reader of a few fields, as many
+    // are made, begins none.
+    std::optional<RecordRead> record_;
 };

@@ -17,11 +17,6 @@ inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// An ASCII character that shows: no blank, no control character.
-inline bool IsPrintableAscii(char c) {
-    return c > ' ' && c < '\x7F';
-}
-
 // The digits a file's integers are written in.
 inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -41,6 +36,14 @@ inline std::string_view TrimBlanks(std::string_view text) {
         text.remove_prefix(1);
     }
     return TrimEndBlanks(text);
+}
+
+// Whether `text` at `pos` begins with a quote and a character that shows in
+// ASCII, but a quote: the text of a field, as every line a save writes
+// begins with its marker.
+inline bool BeginsWithAText(std::string_view text, size_t pos) {
+    return pos + 1 < text.size() && text[pos] == '"' &&
+           static_cast<unsigned char>(text[pos + 1] - '#') < '\x7F' - '#';
 }
 
 // Where the field from `pos` ends: at the next comma or line end, else at the

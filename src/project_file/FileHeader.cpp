@@ -69,8 +69,9 @@ public:
         while (!in_.AtEnd()) {
             // A spreadsheet's empty rows are passed a line at a time, not a
             // field at a time; one that only looks empty holds a field.
+            const size_t from = in_.Offset();
             in_.PassLinesThatLookEmpty();
-            in_.BackToLineThatOnlyLooksEmpty();
+            in_.BackToLineThatOnlyLooksEmpty(from);
             if (in_.AtEnd()) {
                 break;
             }

@@ -339,8 +339,7 @@ private:
 
     // The lines after its own that the record read as `read` took: the
     // lines its section read fields from, and before them those that a text
-    // of it ran on over, its closing quote missing.
-    // `over` is what that text ran on over.
+    // of it ran on over, its closing quote missing, which `over` holds.
     static Lines TakenLines(const RecordRead& read, const LinesRanOver& over) {
         if (read.firstTakenLine == 0) {
             return {};
@@ -373,9 +372,12 @@ private:
                                 sections_.Find(read.gluedSection);
         // What stands after the record's last field on the line it ended on.
         const bool endRecordAfter = !gluedAfter && in_.OnLine() && EndRecordAhead(in_, sections_);
-        const LinesRanOver ranOver =
-            read.ranOn.RanOn() ? RanOver(content_, read.ranOn, read.end) : LinesRanOver{};
-        Lines taken = TakenLines(read, ranOver);
+        // Walked only for a text that ran on: a vector begun for every record
+        // counts among the few instructions most records cost.
+        if (read.ranOn.RanOn()) {
+            ranOver_ = RanOver(content_, read.ranOn, read.end);
+        }
+        Lines taken = TakenLines(read, ranOver_);
         // A record read whole over more lines than its own loses nothing by it
         // unless it took as a value a line that held something of its own:
         // the end record, or a header line. A record whose line it took is
@@ -384,7 +386,7 @@ private:
         taken.endRecord = taken.endRecord || (taken && !read.takenRecordLine && endRecordAfter);
         const bool ranOn = !taken && read.ranOn.RanOn();
         const Lines over =
-            ranOn ? Lines{read.ranOn.line + 1, read.last.lastLine, ranOver.endRecord} : Lines{};
+            ranOn ? Lines{read.ranOn.line + 1, read.last.lastLine, ranOver_.endRecord} : Lines{};
         // A record that kept to its line, the end record after it there.
         const bool joined = !taken && !ranOn &&
                             ((read.last.endsLine && EndRecordGlued(read.last)) ||
@@ -442,12 +444,14 @@ private:
             Tell(named);
         }
         // The records whose lines it took, as fields or inside a text of it.
-        if (!read.takenRecords.empty() || !ranOver.markers.empty()) {
+        if (!read.takenRecords.empty() || read.ranOn.RanOn()) {
             std::vector<FileField> taken = read.takenRecords;
             // Those it read as fields after its text are taken already.
-            std::copy_if(
-                ranOver.markers.begin(), ranOver.markers.end(), std::back_inserter(taken),
-                [&read](const FileField& first) { return first.line <= read.ranOn.lastLine; });
+            if (read.ranOn.RanOn()) {
+                std::copy_if(
+                    ranOver_.markers.begin(), ranOver_.markers.end(), std::back_inserter(taken),
+                    [&read](const FileField& first) { return first.line <= read.ranOn.lastLine; });
+            }
             TellTaken(std::move(taken), ReadDamage::Taken(marker.line), read.last.lastLine);
         }
         // Whatever the record left of the line it ended on is that line's:
@@ -510,8 +514,8 @@ private:
     bool versionMet_;
     bool endRecordMet_ = false;
     LineAccount line_;
-    // What the text of the field passed last ran on over, its closing quote
-    // missing.
+    // What the text of the field passed last, or of the record read last,
+    // ran on over, its closing quote missing; kept from the last that did.
     LinesRanOver ranOver_;
     // The line of a marker alone on its line whose record lost its fields,
     // while the line of fields after it is still to come; 0 for none.

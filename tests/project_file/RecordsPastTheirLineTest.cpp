@@ -88,35 +88,32 @@ std::string WithLineEnds(const std::string& content, const std::string& lineEnd)
 }
 
 // A line that only looks empty, without its line end, for a table of them;
-// `between` is what a read tells of it between two records (empty: nothing).
+// `shown` is how a message names it outside a record (empty: it holds
+// nothing there).
 struct LooksEmpty {
     const char* what;
     std::string line;
-    std::string between;
+    std::string shown;
 };
 
 // Lines that hold no value a user typed: a spreadsheet's empty rows, their
 // cells quoted or not, with semicolons for commas, and characters that show
-// nothing. Between records, a line of empty fields holds nothing; any other
+// nothing. Outside a record, a line of empty fields holds nothing; any other
 // character is a field that a save drops.
 const std::vector<LooksEmpty>& LinesThatLookEmpty() {
-    const auto stray = [](const std::string& shown) {
-        return "A field that is no section's marker: \"" + shown + "\" (line 5)";
-    };
     static const std::vector<LooksEmpty> lines = {
         {"empty quoted cells", "\"\",\"\",\"\",\"\"", ""},
         {"one empty text", "\"\"", ""},
         {"a text of blanks", "\"  \"", ""},
-        {"a no-break space in UTF-8", "\xC2\xA0", stray("\xC2\xA0")},
-        {"a no-break space in Windows-1252", "\xA0", stray("\xC2\xA0")},
-        {"no-break spaces in quotes and commas", "\"\xC2\xA0\",\xC2\xA0,", stray("\xC2\xA0")},
-        {"a zero-width space", "\xE2\x80\x8B", stray("\xE2\x80\x8B")},
-        {"a byte-order mark", "\xEF\xBB\xBF", stray("<U+FEFF>")},
-        {"a form feed", "\f", stray("<FF>")},
-        {"Ctrl-Z", "\x1A", stray("<SUB>")},
-        {"eight NUL bytes", std::string(8, '\0'),
-         stray("<NUL><NUL><NUL><NUL><NUL><NUL><NUL><NUL>")},
-        {"semicolons alone", ";;;;", stray(";;;;")},
+        {"a no-break space in UTF-8", "\xC2\xA0", "\xC2\xA0"},
+        {"a no-break space in Windows-1252", "\xA0", "\xC2\xA0"},
+        {"no-break spaces in quotes and commas", "\"\xC2\xA0\",\xC2\xA0,", "\xC2\xA0"},
+        {"a zero-width space", "\xE2\x80\x8B", "\xE2\x80\x8B"},
+        {"a byte-order mark", "\xEF\xBB\xBF", "<U+FEFF>"},
+        {"a form feed", "\f", "<FF>"},
+        {"Ctrl-Z", "\x1A", "<SUB>"},
+        {"eight NUL bytes", std::string(8, '\0'), "<NUL><NUL><NUL><NUL><NUL><NUL><NUL><NUL>"},
+        {"semicolons alone", ";;;;", ";;;;"},
     };
     return lines;
 }
@@ -278,7 +275,8 @@ TEST(RecordsPastTheirLine, ARecordBrokenBeforeTheCommaOfItsValueCountsWhatItLose
 // A line that only looks empty holds no value either: a record short of a
 // field before it is told as it is without that line, and a record split
 // over lines with one between its parts reads whole and loses nothing.
-// Between records, each is read as it always was.
+// Outside a record, after the header or between records, each is read as it
+// always was.
 TEST(RecordsPastTheirLine, ARecordTakesNoValueFromALineThatOnlyLooksEmpty) {
     const std::string route = Site + ",4,\"Route 614\"\r\n";
     for (const LooksEmpty& c : LinesThatLookEmpty()) {
@@ -292,8 +290,14 @@ TEST(RecordsPastTheirLine, ARecordTakesNoValueFromALineThatOnlyLooksEmpty) {
         ASSERT_EQ(split.result, Result::Complete) << split.error;
         EXPECT_EQ(split.skipped.Named(), std::vector<std::string>());
         EXPECT_EQ(split.site[2], "Orlen");
+        const auto stray = [&c](int line) {
+            return c.shown.empty() ? std::string()
+                                   : "A field that is no section's marker: \"" + c.shown +
+                                         "\" (line " + std::to_string(line) + ")";
+        };
         ExpectRead({"between records", Site + ",3,\"Orlen\"\r\n" + c.line + "\r\n" + route + End,
-                    Result::Complete, c.between});
+                    Result::Complete, stray(5)});
+        ExpectRead({"after the header", c.line + "\r\n" + route + End, Result::Complete, stray(4)});
     }
 }
 
@@ -484,6 +488,10 @@ TEST(RecordsPastTheirLine, AValueSetAgainAlikeLosesNothingWhereverItsFieldsStood
              {"the second over an empty line", route + Site + ",4\r\n\r\n\"Route 614\"\r\n" + End,
               Result::Complete, ""},
              {"the second without its quotes", route + Site + ",4, Route 614\r\n" + End,
+              Result::Complete, ""},
+             {"values after the first over an empty line",
+              Riprap + ",13,\"491\"\r\n\r\n\"4.71\",\"0.7\"\r\n" + Riprap +
+                  ",13,\"491\",\"4.71\",\"0.7\"\r\n" + End,
               Result::Complete, ""},
              {"the second another value", Site + ",4\r\n\r\n\"Route 615\"\r\n" + route + End,
               Result::Complete,
