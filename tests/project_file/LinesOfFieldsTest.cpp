@@ -68,14 +68,6 @@ protected:
     }
 };
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string content;
-    for (const std::string& line : lines) {
-        content += line + "\r\n";
-    }
-    return content;
-}
-
 // `line` with every field that stands without quotes put in quotes, as a
 // spreadsheet or a script that quotes every field writes it.
 std::string EveryFieldQuoted(const std::string& line) {
