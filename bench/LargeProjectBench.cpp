@@ -134,6 +134,7 @@ TW_FRESH(BlankInFirstRecord, WithBlankInFirstRecord);
 TW_FRESH(BlankInLastRecord, WithBlankInLastRecord);
 TW_FRESH(LfLineEnds, WithLfLineEnds);
 TW_FRESH(BlankEndingEachLine, WithBlankEndingEachLine);
+TW_FRESH(DoubledLineEnds, WithDoubledLineEnds);
 
 // Open of the row-cap project with its first discharge moved to row 9 by one
 // changed digit: the save would give back no result, and Open looks at every

@@ -26,3 +26,7 @@ std::string WithLfLineEnds(std::string_view project) {
 std::string WithBlankEndingEachLine(std::string_view project) {
     return WithLineEnds(project, " \r\n");
 }
+
+std::string WithDoubledLineEnds(std::string_view project) {
+    return WithLineEnds(project, "\r\n\r\n");
+}

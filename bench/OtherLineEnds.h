@@ -12,3 +12,7 @@ std::string WithLfLineEnds(std::string_view project);
 
 // A blank at the end of each line, before its CR LF.
 std::string WithBlankEndingEachLine(std::string_view project);
+
+// Each CR LF doubled, CR LF CR LF, as a transfer that turned each line end
+// into two leaves it: an empty line after each line.
+std::string WithDoubledLineEnds(std::string_view project);

@@ -35,6 +35,121 @@ std::string_view Between(std::string_view content, size_t begin, size_t end) {
     return {content.data() + begin, end - begin};
 }
 
+// What a line holds, as a record short of a field reads it.
+enum class LineLooks {
+    Value,     // a value: a record takes its first field
+    Empty,     // nothing but blanks, commas and quotes around blanks
+    OnlyEmpty, // beyond those, characters that show nothing, or semicolons
+};
+
+struct LineLook {
+    LineLooks looks;
+    size_t end; // where its line end begins, or the content's end
+};
+
+// The length of the character at `pos` of `content` that shows nothing in a
+// field, 0 for any other. A field is read as UTF-8 where it is valid UTF-8,
+// else as Windows-1252: `utf8` is set for a character that shows nothing in
+// UTF-8 alone (a no-break space, a zero-width space, a byte-order mark), and
+// `windows1252` for the no-break space as that code page writes it, A0
+// alone, which is no UTF-8.
+size_t ShowsNothing(std::string_view content, size_t pos, bool& utf8, bool& windows1252) {
+    const auto byte = [content, pos](size_t i) {
+        return pos + i < content.size() ? static_cast<unsigned char>(content[pos + i]) : 0;
+    };
+    switch (byte(0)) {
+    case 0x00:
+    case 0x0C: // form feed
+    case 0x1A: // Ctrl-Z, an old end of text
+        return 1;
+    case 0xA0:
+        windows1252 = true;
+        return 1;
+    case 0xC2: // C2 A0
+        utf8 = utf8 || byte(1) == 0xA0;
+        return byte(1) == 0xA0 ? 2 : 0;
+    case 0xE2: // E2 80 8B
+    case 0xEF: // EF BB BF
+    {
+        const bool unseen = byte(0) == 0xE2 ? byte(1) == 0x80 && byte(2) == 0x8B
+                                            : byte(1) == 0xBB && byte(2) == 0xBF;
+        utf8 = utf8 || unseen;
+        return unseen ? 3 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// What the line of `content` that begins at `pos` holds. A quote opens a
+// text only where a field begins, and a text that is no value closes on its
+// line, unless `quotesEndAtLineEnd`.
+LineLook LookAtLine(std::string_view content, size_t pos, bool quotesEndAtLineEnd) {
+    bool onlyLooksEmpty = false;
+    // A comma before anything but blanks: whatever else the line holds
+    // continues the line before it.
+    bool commaFirst = false;
+    bool anything = false;
+    // Of the field at `pos`: its characters that show nothing in one
+    // encoding only, and whether anything but blanks stood before.
+    bool utf8 = false;
+    bool windows1252 = false;
+    bool begun = false;
+    while (pos < content.size() && content[pos] != '\r' && content[pos] != '\n') {
+        const char c = content[pos];
+        if (c == ',') {
+            if (utf8 && windows1252) {
+                return {LineLooks::Value, pos};
+            }
+            commaFirst = commaFirst || !anything;
+            utf8 = windows1252 = begun = false;
+            ++pos;
+            continue;
+        }
+        if (IsBlank(c)) {
+            ++pos;
+            continue;
+        }
+        anything = true;
+        if (commaFirst) {
+            return {LineLooks::Value, pos};
+        }
+        if (c == '"') {
+            if (begun) {
+                return {LineLooks::Value, pos}; // a quote that shows
+            }
+            begun = true;
+            for (++pos; pos < content.size() && content[pos] != '"' && content[pos] != '\r' &&
+                        content[pos] != '\n';) {
+                const size_t unseen =
+                    IsBlank(content[pos]) ? 1 : ShowsNothing(content, pos, utf8, windows1252);
+                if (unseen == 0) {
+                    return {LineLooks::Value, pos};
+                }
+                onlyLooksEmpty = onlyLooksEmpty || !IsBlank(content[pos]);
+                pos += unseen;
+            }
+            if (pos < content.size() && content[pos] == '"') {
+                ++pos;
+            } else if (!quotesEndAtLineEnd) {
+                return {LineLooks::Value, pos}; // a text that runs on
+            }
+        } else {
+            begun = true;
+            const size_t unseen = c == ';' ? 1 : ShowsNothing(content, pos, utf8, windows1252);
+            if (unseen == 0) {
+                return {LineLooks::Value, pos};
+            }
+            onlyLooksEmpty = true;
+            pos += unseen;
+        }
+    }
+    if (utf8 && windows1252) {
+        return {LineLooks::Value, pos};
+    }
+    return {onlyLooksEmpty ? LineLooks::OnlyEmpty : LineLooks::Empty, pos};
+}
+
 } // namespace
 
 void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
@@ -45,10 +160,7 @@ void FieldReader::MoveTo(size_t offset, int line, int firstLine, int place) {
 }
 
 const FileField& FieldReader::NextField() {
-    // A record's own fields end where its last field ends: one read at their
-    // end is the empty field that a comma after it ended in the file, on a
-    // line of its own or after blanks.
-    if (AtEnd() && !recordFields_) {
+    if (AtEnd()) {
         ThrowPastEnd();
     }
     const std::string_view content = content_;
@@ -112,14 +224,14 @@ const FileField& FieldReader::NextField() {
         pos_ = pos;
         field.next = pos;
         if (gathering_ || recordFields_) {
-            PassBlankLines();
+            PassLinesThatLookEmpty();
         }
     }
     if (gathering_) {
-        ++record_.fields;
+        ++record_->fields;
         // Most fields stand on their record's own line, with no quote at
         // their end and nothing after one: they tell no more.
-        if (field.place == 0 || record_.firstTakenLine != 0 || !field.tail.empty() ||
+        if (field.place == 0 || record_->firstTakenLine != 0 || !field.tail.empty() ||
             field.GluedPart().ends_with('"')) {
             Gather(field);
         }
@@ -130,24 +242,45 @@ const FileField& FieldReader::NextField() {
     return field;
 }
 
-void FieldReader::PassLinesWithoutField() {
+void FieldReader::PassEachLineThatLooksEmpty() {
+    // PassLinesThatLookEmpty() found no text at the first line's beginning.
     const std::string_view content = content_;
-    size_t pos = pos_;
-    while (true) {
-        while (pos < content.size() && (IsBlank(content[pos]) || content[pos] == ',')) {
-            ++pos;
+    onlyLooksEmptyOffset_ = std::string_view::npos;
+    while (pos_ < content.size()) {
+        // An empty line, the commonest, is passed without a look at it.
+        size_t end = pos_;
+        if (content[end] != '\r' && content[end] != '\n') {
+            const LineLook line = LookAtLine(content, pos_, quotes_ == Quotes::EndAtLineEnd);
+            if (line.looks == LineLooks::Value || (line.end == content.size() && recordFields_)) {
+                return; // it begins there
+            }
+            if (line.looks == LineLooks::OnlyEmpty &&
+                onlyLooksEmptyOffset_ == std::string_view::npos) {
+                onlyLooksEmptyOffset_ = pos_;
+                onlyLooksEmptyLine_ = line_;
+            }
+            end = line.end;
         }
-        if (pos < content.size() && content[pos] != '\r' && content[pos] != '\n') {
-            return; // the line holds a field: it begins there
-        }
-        if (pos == content.size()) {
-            pos_ = pos; // nothing but blanks and commas is left
+        if (end == content.size()) {
+            pos_ = end; // nothing but such a line is left
             return;
         }
-        pos = FieldSyntax::PastLineEnd(content, pos);
-        pos_ = pos;
+        pos_ = FieldSyntax::PastLineEnd(content, end);
         ++line_;
         firstLine_ = line_;
+        if (FieldSyntax::BeginsWithAText(content, pos_)) {
+            return;
+        }
+    }
+}
+
+void FieldReader::BackToLineThatOnlyLooksEmpty(size_t from) {
+    if (onlyLooksEmptyOffset_ != std::string_view::npos) {
+        // One passed before `from` stands inside what was read since.
+        if (onlyLooksEmptyOffset_ >= from) {
+            MoveTo(onlyLooksEmptyOffset_, onlyLooksEmptyLine_, onlyLooksEmptyLine_, 0);
+        }
+        onlyLooksEmptyOffset_ = std::string_view::npos;
     }
 }
 
@@ -162,29 +295,36 @@ FieldReader FieldReader::OfRecordFields(std::string_view fields) {
 void FieldReader::StartRecord() {
     gathering_ = true;
     if (place_ == 0) {
-        PassBlankLines();
+        PassLinesThatLookEmpty();
     }
-    static_cast<RecordFacts&>(record_) = RecordFacts{};
-    record_.takenRecords.clear();
-    record_.begin = pos_;
-    record_.end = pos_;
-    record_.ranOn.tail = {};
+    if (!record_) {
+        record_.emplace();
+    }
+    RecordRead& record = *record_;
+    static_cast<RecordFacts&>(record) = RecordFacts{};
+    record.takenRecords.clear();
+    record.begin = pos_;
+    record.end = pos_;
+    record.ranOn.tail = {};
 }
 
 const RecordRead& FieldReader::FinishRecord() {
     gathering_ = false;
     // The field read last is still the reader's own: taken once, here.
-    if (record_.fields > 0) {
-        record_.end = field_.next;
-        record_.last = field_;
+    RecordRead& record = *record_;
+    if (record.fields > 0) {
+        record.end = field_.next;
+        record.last = field_;
+        // What stands after the record is read as any line outside one.
+        BackToLineThatOnlyLooksEmpty(field_.next);
     } else {
-        record_.last = FileField{};
+        record.last = FileField{};
     }
-    return record_;
+    return record;
 }
 
 void FieldReader::Gather(const FileField& field) {
-    RecordRead& record = record_;
+    RecordRead& record = *record_;
     if (field.place == 0) {
         if (record.firstTakenLine == 0) {
             record.firstTakenLine = field.line;
@@ -246,7 +386,7 @@ std::string_view FieldReader::ReadText(std::string& converted) {
     const std::string_view text =
         field.ascii ? WithinLimit(field.value) : TextOf(field.value, converted);
     if (gathering_) {
-        record_.text = true;
+        record_->text = true;
     }
     return text;
 }
@@ -287,7 +427,7 @@ int FieldReader::ReadInteger() {
         Throw(ErrorNumber::Overflow, ReadDamage::Kind::Overflow);
     }
     if (gathering_) {
-        RecordRead& record = record_;
+        RecordRead& record = *record_;
         const int index = record.fields - 1;
         if (index < 32) {
             record.integers |= uint32_t{1} << index;

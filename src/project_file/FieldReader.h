@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -94,8 +95,8 @@ struct RecordRead : RecordFacts {
 // that each line is read on its own, as the header lines are.
 //
 // A record's field read on past its line end comes from the next line that
-// holds one: a line that is empty, or holds nothing but blanks and commas,
-// holds no value, and a record short of a field takes none from it.
+// holds a value: a line that only looks empty holds none, and a record short
+// of a field takes none from it (see PassLinesThatLookEmpty).
 class FieldReader {
 public:
     enum class Quotes { RunOn, EndAtLineEnd };
@@ -127,6 +128,29 @@ public:
             NextField();
         }
     }
+    // Passes the lines from the reader's offset, a line's start, that look
+    // empty, up to the first that holds a value or the end of the content: a
+    // line holds none whose fields hold nothing but blanks, in quotes or not,
+    // or characters that show nothing (NUL, a form feed, Ctrl-Z, a no-break
+    // space in UTF-8 or Windows-1252, a zero-width space or a byte-order
+    // mark), or semicolons, as a spreadsheet writes an empty row with them
+    // for commas. A line that begins with a comma and holds more than commas
+    // is the rest of the line before it, broken before that comma: its first
+    // field is the empty one before the comma. Read of a record's own
+    // fields, the line of the last is never passed: its fields after their
+    // end are no record's. A record's lines are passed at each of its line
+    // ends and where its first field begins a line. Inline: met at every
+    // record's end.
+    void PassLinesThatLookEmpty() {
+        if (!FieldSyntax::BeginsWithAText(content_, pos_)) {
+            PassEachLineThatLooksEmpty();
+        }
+    }
+    // Goes back to the first line that only looks empty, holding a character
+    // beyond blanks, commas and empty quotes, that PassLinesThatLookEmpty()
+    // passed from `from` on: outside a record such a line is a field of its
+    // own, which a save drops. Stays where it is when it passed none.
+    void BackToLineThatOnlyLooksEmpty(size_t from);
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.
@@ -162,7 +186,7 @@ public:
     // takes for none.
     void NoteNoChoice() {
         if (gathering_) {
-            record_.noChoice = true;
+            record_->noChoice = true;
         }
     }
     // What was gathered since StartRecord(); gathering stops.
@@ -203,17 +227,7 @@ private:
     // ParseInteger for any field: with a sign, or longer than nine digits.
     static std::errc ParseAnyInteger(std::string_view digits, int& value);
     void Gather(const FileField& field);
-    // Passes the lines from the reader's offset, a line's start, that hold no
-    // field, up to the first that holds one or the end of the content: at
-    // each line end inside a record, and where a record's first field begins
-    // a line. Inline: met at every record's end.
-    void PassBlankLines() {
-        // The lines a save writes each begin with a quote.
-        if (pos_ >= content_.size() || content_[pos_] != '"') {
-            PassLinesWithoutField();
-        }
-    }
-    void PassLinesWithoutField();
+    void PassEachLineThatLooksEmpty();
 
     std::string_view content_;
     Quotes quotes_;
@@ -226,5 +240,12 @@ private:
     // Made by OfRecordFields: each field is a record's.
     bool recordFields_ = false;
     bool endIsCut_ = false;
-    RecordRead record_;
+    // The first line that only looks empty that the last pass of lines that
+    // look empty passed, if it passed one; its offset is npos once gone back
+    // to. Set only there, as most passes pass nothing.
+    size_t onlyLooksEmptyOffset_ = std::string_view::npos;
+    int onlyLooksEmptyLine_ = 0;
+    // Made by the first StartRecord(): a reader of a few fields, as many
+    // are made, begins none.
+    std::optional<RecordRead> record_;
 };

@@ -38,6 +38,14 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return TrimEndBlanks(text);
 }
 
+// Whether `text` at `pos` begins with a quote and a character that shows in
+// ASCII, but a quote: the text of a field, as every line a save writes
+// begins with its marker.
+inline bool BeginsWithAText(std::string_view text, size_t pos) {
+    return pos + 1 < text.size() && text[pos] == '"' &&
+           static_cast<unsigned char>(text[pos + 1] - '#') < '\x7F' - '#';
+}
+
 // Where the field from `pos` ends: at the next comma or line end, else at the
 // end of the text. A loop of its own: find_first_of looks for each character
 // of the set in turn, several times slower on the short fields of a file.

@@ -117,13 +117,24 @@ void GiveBackFreedMemory() {
 #endif
 }
 
-// A fault's reason in the words of a file's failure: the system's for memory.
-QString FaultReason(const std::exception& fault) {
+// How an Open tells a fault that is not the file's, met after the windows
+// were emptied: memory that ran short as the file's failure to be read, in
+// the system's words, and any other as this program's own, which a check of
+// its own met while it read the file (an AppError's words are its
+// description), so that the file is not blamed.
+AppError OpenFault(const QString& path, const std::exception& fault) {
+    const QString notDone = "The project was not opened";
+    const QString left = "The windows were emptied for it and are empty now, and the project is "
+                         "tied to no file";
     if (dynamic_cast<const std::bad_alloc*>(&fault) != nullptr) {
-        return SystemReason(ENOMEM);
+        return FileFailure{notDone, "read", left}.Of(path, SystemReason(ENOMEM));
     }
-    // An AppError's is its description.
-    return QString::fromStdString(fault.what());
+    const auto* own = dynamic_cast<const AppError*>(&fault);
+    return AppError(own != nullptr ? own->number : ErrorNumber::InvalidArgument,
+                    (notDone + ": this program failed while it read the file " + path + " (" +
+                     QString::fromStdString(fault.what()) +
+                     "), a fault of its own and not of the file. " + left)
+                        .toStdString());
 }
 
 // Hands what a save writes to the file, piece by piece.
@@ -258,17 +269,15 @@ void ReadDataFile(const QString& path, FieldReader& in,
         // early read before included.
         sections.ShowRead();
     } catch (const std::exception& fault) {
-        // A fault that is not the file's (memory ran short) after the
-        // windows were emptied: they cannot be given back what they held.
-        // What was read or shown of the file is let go, and the windows are
-        // left as File New leaves them, which is what the message tells.
+        // A fault that is not the file's (memory ran short, or a check of the
+        // program's own failed) after the windows were emptied: they cannot
+        // be given back what they held. What was read or shown of the file
+        // is let go, and the windows are left as File New leaves them, which
+        // is what the message tells.
         sections.BeginRead();
         StartUpMod::ClearAllProjectData();
         TakeSavedProject();
-        throw FileFailure{"The project was not opened", "read",
-                          "The windows were emptied for it and are empty now, and the project "
-                          "is tied to no file"}
-            .Of(path, FaultReason(fault));
+        throw OpenFault(path, fault);
     }
     const ProjectFileFormat::RecordsRead& read = *done;
     SetDataFileName(path);

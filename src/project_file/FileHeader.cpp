@@ -67,6 +67,14 @@ public:
     std::optional<Line> Next() {
         in_.PassLine();
         while (!in_.AtEnd()) {
+            // A spreadsheet's empty rows are passed a line at a time, not a
+            // field at a time; one that only looks empty holds a field.
+            const size_t from = in_.Offset();
+            in_.PassLinesThatLookEmpty();
+            in_.BackToLineThatOnlyLooksEmpty(from);
+            if (in_.AtEnd()) {
+                break;
+            }
             const size_t offset = in_.Offset();
             const int number = in_.Line();
             const FileField first = in_.NextField();

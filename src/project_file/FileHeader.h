@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class FieldReader;
+
 namespace ProjectFileFormat {
 
 // Where a field stands in a file, as FieldReader::MoveTo takes it.
@@ -32,5 +34,23 @@ struct FileHeader {
 // The header of the file whose characters are `content`, read as CheckHeader
 // tells.
 FileHeader ReadHeader(std::string_view content);
+
+// Reads the header, each line on its own, known by what it holds: the
+// signature line, whose first field holds the signature anywhere in any
+// letter case, then the units, in a later field of the signature line or in
+// the next line's first field, holding the units word so, then, where it
+// stands next, the version word and its number (after it on its line, or
+// first on the next line where the word ends its own), which the read does
+// not use. A byte-order mark before the signature line, and blank fields and
+// empty lines, hold nothing. A version missing or short loses nothing: the
+// records begin where the read finds them, at the first marker on the rest of
+// the header's last line, glued to a field's end or not, or at the next line;
+// other fields on the header's lines are strays, which the read names. A file
+// that holds nothing after its header, or ends inside its version line, is
+// found here, before anything is read into the windows. A signature line
+// written again is left in front of the records, for the read to name. `in`
+// is left where the records begin, and the header tells what else its lines
+// hold, for the read of the records.
+FileHeader CheckHeader(FieldReader& in);
 
 } // namespace ProjectFileFormat

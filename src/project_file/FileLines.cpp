@@ -4,7 +4,6 @@
 #include "project_file/ProjectFileFormat.h"
 #include "project_file/Tools.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace ProjectFileFormat {
@@ -105,28 +104,24 @@ FileField GluedMarkerField(const FileField& field) {
     return marker;
 }
 
-std::vector<FileField> FirstFieldsOfLinesAfter(std::string_view content, size_t from, int line,
-                                               size_t to) {
-    std::vector<FileField> firstFields;
+LinesRanOver ReadLinesRanOver(std::string_view content, size_t from, int line, size_t to) {
+    LinesRanOver over;
     const size_t firstLineEnd = content.find_first_of("\r\n", from);
     if (firstLineEnd >= to) {
-        return firstFields;
+        return over;
     }
     FieldReader lines(content.substr(0, to), FieldReader::Quotes::EndAtLineEnd);
     lines.MoveTo(firstLineEnd, line, line, 1);
     lines.NextField(); // the first line's end
     while (!lines.AtEnd()) {
-        firstFields.push_back(lines.NextField());
+        const FileField& first = lines.NextField();
+        over.endRecord = over.endRecord || HoldsEndRecord(first);
+        if (SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) != 0) {
+            over.markers.push_back(first);
+        }
         lines.PassLine();
     }
-    return firstFields;
-}
-
-bool EndRecordOnALineAfter(std::string_view content, size_t from, size_t to) {
-    // Which line it is matters not here.
-    const std::vector<FileField> firstFields = FirstFieldsOfLinesAfter(content, from, 1, to);
-    return std::any_of(firstFields.begin(), firstFields.end(),
-                       [](const FileField& first) { return HoldsEndRecord(first); });
+    return over;
 }
 
 } // namespace ProjectFileFormat

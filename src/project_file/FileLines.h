@@ -51,16 +51,17 @@ FileField WithoutGluedMarker(const FileField& field);
 // where `field` ends: the fields after `field` are its record's.
 FileField GluedMarkerField(const FileField& field);
 
-// The first field of each line of `content` after the one that `from` stands
-// in, which is the file's line `line`, and beginning before `to`, each line
-// read on its own: the lines that a text from `from`, its closing quote
-// missing, ran on over up to `to`.
-std::vector<FileField> FirstFieldsOfLinesAfter(std::string_view content, size_t from, int line,
-                                               size_t to);
-
-// Whether a line of `content` after the one that `from` stands in, and
-// beginning before `to`, holds the end record, each line read on its own: a
-// text that ran on over them, its closing quote missing, ran into it.
-bool EndRecordOnALineAfter(std::string_view content, size_t from, size_t to);
+// What the lines of `content` after the one that `from` stands in, which is
+// the file's line `line`, and beginning before `to` hold, each read on its
+// own: the lines that a text from `from`, its closing quote missing, ran on
+// over up to `to`.
+struct LinesRanOver {
+    // The first field of each line that is a marker, in any letter case, in
+    // file order: each such record lost its fields to the text.
+    std::vector<FileField> markers;
+    // A line holds the end record: the text ran into it.
+    bool endRecord = false;
+};
+LinesRanOver ReadLinesRanOver(std::string_view content, size_t from, int line, size_t to);
 
 } // namespace ProjectFileFormat

@@ -171,24 +171,6 @@ enum class HeaderCheck {
     TypographicQuotes
 };
 
-// Reads the header, each line on its own, known by what it holds: the
-// signature line, whose first field holds the signature anywhere in any
-// letter case, then the units, in a later field of the signature line or in
-// the next line's first field, holding the units word so, then, where it
-// stands next, the version word and its number (after it on its line, or
-// first on the next line where the word ends its own), which the read does
-// not use. A byte-order mark before the signature line, and blank fields and
-// empty lines, hold nothing. A version missing or short loses nothing: the
-// records begin where the read finds them, at the first marker on the rest of
-// the header's last line, glued to a field's end or not, or at the next line;
-// other fields on the header's lines are strays, which the read names. A file that holds nothing
-// after its header, or ends inside its version line, is found here, before anything is read into
-// the windows. A signature line written again is left in front of the records, for the read to
-// name. `in` is left where the records begin, and the header tells what else
-// its lines hold, for the read of the records.
-struct FileHeader;
-FileHeader CheckHeader(FieldReader& in);
-
 // What a read could not use, or a save would not write back as the file holds
 // it, each counted once: a record that its section skipped, a record cut short
 // by a fault in a section that reads on past it, a field that begins no
@@ -219,6 +201,7 @@ private:
 };
 
 class AppliedRecords;
+struct FileHeader;
 
 // The rest of the file after a passed header check, `header`: every record to the
 // physical end of the file, in file order (records after the end record too),

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -61,10 +62,10 @@ bool EndRecordAhead(FieldReader in, const SectionTable& sections) {
     return false;
 }
 
-// The lines after its own that a text read from `field` ran on over, its
-// closing quote missing, up to where the fields read with it end.
-Lines LinesRanOver(std::string_view content, const FileField& field, int lastLine, size_t end) {
-    return {field.line + 1, lastLine, EndRecordOnALineAfter(content, field.begin, end)};
+// What the text read from `field` ran on over, its closing quote missing, up
+// to `end`: where the fields read with it end.
+LinesRanOver RanOver(std::string_view content, const FileField& field, size_t end) {
+    return ReadLinesRanOver(content, field.begin, field.line, end);
 }
 
 // Whether a section read a record whole, by the layout of its item, before
@@ -167,6 +168,14 @@ private:
             line_.holds = HoldsOfFirstField(FieldSyntax::TrimBlanks(field.value));
             line_.record = line_.holds == LineHolds::Other &&
                            SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
+            // The fields of a record whose marker was taken, told with it.
+            if (lostRecordLine_ != 0 && line_.holds == LineHolds::Other && !line_.record) {
+                line_.record = true;
+                line_.told = true;
+            }
+        }
+        if (line_.holds != LineHolds::Nothing) {
+            lostRecordLine_ = 0;
         }
     }
 
@@ -174,10 +183,13 @@ private:
     // record glued to its end, if any.
     void PassField(const FileField& field) {
         const int glued = GluedMarker(field);
+        // What a text that ran on took is walked once, for its message and
+        // for the records it took.
+        ranOver_ = field.RanOn() ? RanOver(content_, field, field.next) : LinesRanOver{};
         PassOwnField(glued != 0 ? WithoutGluedMarker(field) : field);
         if (field.RanOn()) {
-            endRecordMet_ = endRecordMet_ || RanOver(field).endRecord;
-            TellTaken({}, field, ReadDamage::RanOver(field.line));
+            endRecordMet_ = endRecordMet_ || ranOver_.endRecord;
+            TellTaken(ranOver_.markers, ReadDamage::RanOver(field.line), field.lastLine);
         }
         if (glued != 0 && sections_.Find(glued)) {
             ReadRecords(glued, GluedMarkerField(field));
@@ -257,13 +269,12 @@ private:
         });
     }
 
-    Lines RanOver(const FileField& field) const {
-        return LinesRanOver(content_, field, field.lastLine, field.next);
-    }
-
-    // "; the text runs on to line 5" for a field whose closing quote was missing.
+    // "; the text runs on to line 5" for the field passed, if its closing
+    // quote was missing.
     std::string TextRanOn(const FileField& field) const {
-        return field.RanOn() ? ReadDamage::TextRunsOver(RanOver(field)) : "";
+        return field.RanOn()
+                   ? ReadDamage::TextRunsOver({field.line + 1, field.lastLine, ranOver_.endRecord})
+                   : "";
     }
 
     // A field that begins no record and is no header line's, told once for
@@ -328,16 +339,15 @@ private:
 
     // The lines after its own that the record read as `read` took: the
     // lines its section read fields from, and before them those that a text
-    // of it ran on over, its closing quote missing.
-    Lines TakenLines(const RecordRead& read) const {
+    // of it ran on over, its closing quote missing, which `over` holds.
+    static Lines TakenLines(const RecordRead& read, const LinesRanOver& over) {
         if (read.firstTakenLine == 0) {
             return {};
         }
         Lines taken{read.firstTakenLine, read.last.lastLine, read.takenEndRecord};
-        if (read.ranOn.RanOn() && read.ranOn.line < read.firstTakenLine) {
-            taken.first = read.ranOn.line + 1;
-            taken.endRecord =
-                taken.endRecord || EndRecordOnALineAfter(content_, read.ranOn.begin, read.end);
+        if (read.ranOn.RanOn()) {
+            taken.first = std::min(taken.first, read.ranOn.line + 1);
+            taken.endRecord = taken.endRecord || over.endRecord;
         }
         return taken;
     }
@@ -362,7 +372,12 @@ private:
                                 sections_.Find(read.gluedSection);
         // What stands after the record's last field on the line it ended on.
         const bool endRecordAfter = !gluedAfter && in_.OnLine() && EndRecordAhead(in_, sections_);
-        Lines taken = TakenLines(read);
+        // Walked only for a text that ran on: a vector begun for every record
+        // counts among the few instructions most records cost.
+        if (read.ranOn.RanOn()) {
+            ranOver_ = RanOver(content_, read.ranOn, read.end);
+        }
+        Lines taken = TakenLines(read, ranOver_);
         // A record read whole over more lines than its own loses nothing by it
         // unless it took as a value a line that held something of its own:
         // the end record, or a header line. A record whose line it took is
@@ -371,7 +386,7 @@ private:
         taken.endRecord = taken.endRecord || (taken && !read.takenRecordLine && endRecordAfter);
         const bool ranOn = !taken && read.ranOn.RanOn();
         const Lines over =
-            ranOn ? LinesRanOver(content_, read.ranOn, read.last.lastLine, read.end) : Lines{};
+            ranOn ? Lines{read.ranOn.line + 1, read.last.lastLine, ranOver_.endRecord} : Lines{};
         // A record that kept to its line, the end record after it there.
         const bool joined = !taken && !ranOn &&
                             ((read.last.endsLine && EndRecordGlued(read.last)) ||
@@ -430,7 +445,14 @@ private:
         }
         // The records whose lines it took, as fields or inside a text of it.
         if (!read.takenRecords.empty() || read.ranOn.RanOn()) {
-            TellTaken(read.takenRecords, read.ranOn, ReadDamage::Taken(marker.line));
+            std::vector<FileField> taken = read.takenRecords;
+            // Those it read as fields after its text are taken already.
+            if (read.ranOn.RanOn()) {
+                std::copy_if(
+                    ranOver_.markers.begin(), ranOver_.markers.end(), std::back_inserter(taken),
+                    [&read](const FileField& first) { return first.line <= read.ranOn.lastLine; });
+            }
+            TellTaken(std::move(taken), ReadDamage::Taken(marker.line), read.last.lastLine);
         }
         // Whatever the record left of the line it ended on is that line's:
         // its own, told with it, or the last it took, told with the record
@@ -450,21 +472,12 @@ private:
     }
 
     // Each record whose line begins with a marker of `taken`, in any letter
-    // case, or whose line the text `ranOn` ran on over, its closing quote
-    // missing: its fields were read as another record's or as that text, and
-    // are lost. Each is told by its own line, in file order, as `taker` says.
-    void TellTaken(std::vector<FileField> taken, const FileField& ranOn, const std::string& taker) {
-        if (ranOn.RanOn()) {
-            for (const FileField& first :
-                 FirstFieldsOfLinesAfter(content_, ranOn.begin, ranOn.line, ranOn.next)) {
-                if (SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) != 0) {
-                    taken.push_back(first);
-                }
-            }
-            std::stable_sort(
-                taken.begin(), taken.end(),
-                [](const FileField& a, const FileField& b) { return a.line < b.line; });
-        }
+    // case: its fields were read as another record's or inside a text whose
+    // closing quote was missing, and are lost. Each is told by its own line,
+    // in file order, as `taker` says. `lastLine` is the last line taken.
+    void TellTaken(std::vector<FileField> taken, const std::string& taker, int lastLine) {
+        std::stable_sort(taken.begin(), taken.end(),
+                         [](const FileField& a, const FileField& b) { return a.line < b.line; });
         for (const FileField& marker : taken) {
             Tell([&] {
                 return RecordNames::Named(
@@ -473,6 +486,10 @@ private:
                     marker.endsLine ? "" : content_.substr(marker.next));
             });
         }
+        // A marker alone on the last line taken: the line of fields after
+        // it is its record's, lost with it.
+        lostRecordLine_ =
+            !taken.empty() && taken.back().endsLine && taken.back().line == lastLine ? lastLine : 0;
     }
 
     // What a fault of the record read as `read` says: its item (or group)
@@ -497,6 +514,12 @@ private:
     bool versionMet_;
     bool endRecordMet_ = false;
     LineAccount line_;
+    // What the text of the field passed last, or of the record read last,
+    // ran on over, its closing quote missing; kept from the last that did.
+    LinesRanOver ranOver_;
+    // The line of a marker alone on its line whose record lost its fields,
+    // while the line of fields after it is still to come; 0 for none.
+    int lostRecordLine_ = 0;
     // What the last line that held anything held, for a header written again.
     LineHolds headerLineBefore_ = LineHolds::Other;
 };

@@ -2,10 +2,12 @@
 
 #include "platform/AppError.h"
 #include "project_file/FieldEncoding.h"
+#include "project_file/FieldSyntax.h"
 #include "project_file/Tools.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ProjectFileFormat {
@@ -97,6 +99,51 @@ StoredRecord Store(int number, FieldReader& in, size_t count, IsInteger isIntege
     return record;
 }
 
+// Where the values of a record's fields `text` begin, past its first
+// `placeFields` fields, found by their commas: a place is integers, which
+// hold none. None where a line end comes first.
+std::optional<size_t> PastPlace(std::string_view text, size_t placeFields) {
+    size_t pos = 0;
+    for (size_t i = 0; i < placeFields; ++i) {
+        pos = FieldSyntax::FieldEnd(text, pos);
+        if (pos == text.size() || text[pos] != ',') {
+            return std::nullopt;
+        }
+        ++pos;
+    }
+    return pos;
+}
+
+// Whether two records hold the same `values` after the first `placeA` and
+// `placeB` fields that `valueA` and `valueB` read. Read `asTheyStand`, none
+// where a field stood on another line of fields than the first: lines that
+// hold no value may stand before it, which only a reader of a record's
+// fields passes.
+std::optional<bool> SameValues(FieldReader& valueA, FieldReader& valueB, size_t placeA,
+                               size_t placeB, size_t values, bool asTheyStand) {
+    bool firstLine = true;
+    const auto next = [&firstLine](FieldReader& in) -> const FileField& {
+        const FileField& field = in.NextField();
+        firstLine = firstLine && field.firstLine == 1;
+        return field;
+    };
+    for (size_t i = 0; i < placeA; ++i) {
+        next(valueA);
+    }
+    for (size_t i = 0; i < placeB; ++i) {
+        next(valueB);
+    }
+    bool same = true;
+    for (size_t i = 0; same && i < values; ++i) {
+        const std::string_view value = next(valueA).value;
+        same = value == next(valueB).value;
+    }
+    if (asTheyStand && !firstLine) {
+        return std::nullopt;
+    }
+    return same;
+}
+
 } // namespace
 
 uint64_t PlaceHash(int number, const IntegerPlace& place) {
@@ -129,23 +176,30 @@ StoredRecord WrittenRecordOf(int number, FieldReader& in) {
 }
 
 bool SameValueCharacters(const RecordFields& a, const RecordFields& b) {
-    FieldReader valueA = FieldReader::OfRecordFields(a.text);
-    FieldReader valueB = FieldReader::OfRecordFields(b.text);
-    for (size_t i = 0; i < a.placeFields; ++i) {
-        valueA.NextField();
-    }
-    for (size_t i = 0; i < b.placeFields; ++i) {
-        valueB.NextField();
-    }
-    if (a.count - a.placeFields != b.count - b.placeFields) {
+    const size_t values = a.count - a.placeFields;
+    if (values != b.count - b.placeFields) {
         return false;
     }
-    for (size_t i = a.placeFields; i < a.count; ++i) {
-        if (valueA.NextField().value != valueB.NextField().value) {
-            return false;
+    // Fields that stand on one line, as nearly every record's do, have no
+    // line between them to pass: their values are read as they stand.
+    const std::optional<size_t> valuesA = PastPlace(a.text, a.placeFields);
+    const std::optional<size_t> valuesB = PastPlace(b.text, b.placeFields);
+    if (valuesA && valuesB) {
+        const std::string_view restA = a.text.substr(*valuesA);
+        const std::string_view restB = b.text.substr(*valuesB);
+        // A value written again as it stood holds the same characters.
+        if (restA == restB) {
+            return true;
+        }
+        FieldReader valueA(restA);
+        FieldReader valueB(restB);
+        if (const std::optional<bool> same = SameValues(valueA, valueB, 0, 0, values, true)) {
+            return *same;
         }
     }
-    return true;
+    FieldReader recordA = FieldReader::OfRecordFields(a.text);
+    FieldReader recordB = FieldReader::OfRecordFields(b.text);
+    return *SameValues(recordA, recordB, a.placeFields, b.placeFields, values, false);
 }
 
 } // namespace ProjectFileFormat

@@ -2,8 +2,10 @@
 // lines and quotes were rearranged: every record is read, and a message says
 // only what stood where a save would not write it, each sentence true. And
 // files whose end record is missing or was taken into a text are told so.
+#include "ProjectFileHarness.h"
 #include "ProjectFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,22 @@ protected:
             content += lines[i] + (i < 10 ? "\r\n" : "");
         }
         return content + end;
+    }
+
+    // The example's lines with every record's marker alone on its line, its
+    // fields on the next, as a save wrote it but for the line ends.
+    std::vector<std::string> MarkersAlone() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : Lines()) {
+            const size_t comma = line.find("\",");
+            if (lines.size() < 3 || comma == std::string::npos) {
+                lines.push_back(line);
+            } else {
+                lines.push_back(line.substr(0, comma + 1));
+                lines.push_back(line.substr(comma + 2));
+            }
+        }
+        return lines;
     }
 };
 
@@ -227,4 +245,62 @@ TEST_F(LinesOfFields, TheEndRecordIsToldOnlyWhereItStands) {
         EXPECT_EQ(user.MessageTexts(), std::vector<QString>({c.message}));
         ExpectCurrentFile("");
     }
+}
+
+// A text that lost its closing quote in a record whose marker stands alone
+// on its line runs on to the quote that opens the next record's marker: two
+// records are lost, and the second is counted once, by its marker's line,
+// though its fields stand on the line after it.
+TEST_F(LinesOfFields, ARecordWhoseMarkerATextTookIsCountedOnceWithItsFields) {
+    std::vector<std::string> lines = MarkersAlone();
+    OpenBytes(Joined(lines));
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    ExpectEveryRecordRead();
+    ASSERT_EQ(lines[4], "1,\"F-2207\"");
+    lines[4].pop_back();
+    OpenBytes(Joined(lines));
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({SkippedMessage(
+                  path, {"A record that reads on past its line end and takes lines 5 to 6 with it "
+                         "(line 4, section SITEIDINFO7438579)",
+                         "A record whose fields the record on line 4 read as its own (line 6, "
+                         "section SITEIDINFO7438579)"})}));
+    ExpectCurrentFile("");
+}
+
+// The same in each window's first records: each record is counted once, and
+// no line of its fields as a field of its own.
+TEST_F(LinesOfFields, EveryRecordWhoseMarkerATextTookIsCountedOnce) {
+    const std::vector<std::string> lines = MarkersAlone();
+    std::vector<std::string> sectionsMet;
+    for (size_t i = 4; i + 1 < lines.size(); i += 2) {
+        const std::string& marker = lines[i - 1];
+        if (!lines[i].ends_with('"') ||
+            std::count(sectionsMet.begin(), sectionsMet.end(), marker) == 2) {
+            continue;
+        }
+        sectionsMet.push_back(marker);
+        SCOPED_TRACE(lines[i]);
+        std::vector<std::string> damaged = lines;
+        damaged[i].pop_back();
+        const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(Joined(damaged));
+        ASSERT_EQ(outcome.result, ProjectFileHarness::Result::Complete) << outcome.error;
+        ASSERT_GE(outcome.skipped.Named().size(), 2u);
+        const std::string line = std::to_string(i + 1);
+        const std::string next = lines[i + 1].substr(1, lines[i + 1].size() - 2);
+        // After its fault, if any: a Use tick's text cannot be read as one.
+        EXPECT_TRUE(outcome.skipped.Named()[0].ends_with(
+            "record that reads on past its line end and takes lines " + line + " to " +
+            std::to_string(i + 2) + " with it (line " + std::to_string(i) + ", section " +
+            marker.substr(1, marker.size() - 2) + ")"))
+            << outcome.skipped.Named()[0];
+        EXPECT_EQ(outcome.skipped.Named()[1], "A record whose fields the record on line " +
+                                                  std::to_string(i) + " read as its own (line " +
+                                                  std::to_string(i + 2) + ", section " + next +
+                                                  ")");
+        for (const std::string& named : outcome.skipped.Named()) {
+            EXPECT_FALSE(named.starts_with("A field that is no section's marker")) << named;
+        }
+    }
+    EXPECT_EQ(sectionsMet.size(), 2u * 14);
 }

@@ -65,3 +65,35 @@ TEST_F(OpenFault, AnOpenThatRunsShortOfMemoryAfterTheClearSaysWhatTheWindowsHold
         EXPECT_EQ(site->TxtCounty->text(), "Orlen");
     }
 }
+
+// A fault of the program's own check during Open, thrown out of the read
+// (here by the check of what a save gives back, as the second read of a
+// record once threw), is told as the program's, not as the file's, with
+// what the windows hold now.
+TEST_F(OpenFault, AFaultOfTheProgramsOwnCheckIsToldAsItsOwn) {
+    const QString other = Path("other.twl");
+    WriteBytes(other, ReadGolden("fixture_project.twl"));
+    bool fault = false;
+    std::vector<WindowSection::Shown> sections = StartUpMod::ProjectSections(*windows);
+    ProjectFileFormat::SectionTable::Handlers& siteSection = sections.front().handlers;
+    siteSection.writeRead = [&fault, write = siteSection.writeRead](RecordWriter& out) {
+        if (fault) {
+            throw AppError(ReadError::InputPastEndOfFile, "Input past end of file");
+        }
+        write(out);
+    };
+    FileHandling::SetProjectSections(sections);
+    FileHandling::TakeSavedProject();
+    fault = true;
+    Open(other);
+    fault = false;
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({"The project was not opened: this program failed while it "
+                                    "read the file " +
+                                    other +
+                                    " (Input past end of file), a fault of its own and not of "
+                                    "the file. The windows were emptied for it and are empty "
+                                    "now, and the project is tied to no file, 62"}));
+    EXPECT_EQ(site->TxtCounty->text(), "");
+    ExpectCurrentFile("");
+}

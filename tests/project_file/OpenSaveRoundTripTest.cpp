@@ -29,14 +29,6 @@ std::vector<std::string> Lines(const std::string& content) {
     return lines;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string content;
-    for (const std::string& line : lines) {
-        content += line + "\r\n";
-    }
-    return content;
-}
-
 // The first field of a line: its marker.
 std::string MarkerOf(const std::string& line) {
     return line.substr(0, line.find(','));

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Failures show the texts of messages and boxes, not their code units.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -192,6 +193,15 @@ protected:
     std::string example;
     const QString path = Path("changed.twl");
 };
+
+// `lines` as a save writes them, each ended by CR LF.
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines) {
+        content += line + "\r\n";
+    }
+    return content;
+}
 
 // One change to a file, for a table of them.
 struct Change {

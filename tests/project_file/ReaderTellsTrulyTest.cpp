@@ -54,6 +54,9 @@ TEST_F(ReaderTellsTruly, WhatASaveWouldLoseIsNamedByWhatItIs) {
               SiteOnlyChanged(Site + "1,\"F-1234\"",
                               Site + "1,\"F-1234\",\"siteidinfo7438579\",3,\"x\""),
               "A field that is no section's marker: \"siteidinfo7438579\" (line 4)"},
+             {"a record broken before the comma of its value",
+              SiteOnlyChanged(Site + "3,\"Orlen\"", Site + "3\r\n,\"Orlen\""),
+              "A field that is no section's marker: \"Orlen\" (line 7)"},
              {"a list choice given twice",
               SiteOnlyChanged(EndRecord, "\"VOSKRUNOFFCHARTINFO328457\",3,2\r\n"
                                          "\"VOSKRUNOFFCHARTINFO328457\",3,1\r\n" +
@@ -68,6 +71,18 @@ TEST_F(ReaderTellsTruly, WhatASaveWouldLoseIsNamedByWhatItIs) {
         EXPECT_EQ(user.MessageTexts(), std::vector<QString>({SkippedMessage(path, {c.named})}));
         ExpectCurrentFile("");
     }
+}
+
+// A record broken before the comma of its empty text takes the empty field
+// before that comma, and the empty text after it holds nothing: a save
+// writes what the file holds, and the file opens silently.
+TEST_F(ReaderTellsTruly, ARecordBrokenBeforeTheCommaOfAnEmptyTextOpensSilently) {
+    const QString path = Path("broken.twl");
+    WriteBytes(path, SiteOnlyChanged(Site + "2,\"\"", Site + "2\r\n,\"\""));
+    Open(path);
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    EXPECT_EQ(site->TxtCounty->text(), "Orlen");
+    ExpectCurrentFile(path);
 }
 
 // A file that is no project file of this edition is refused by what its

@@ -87,6 +87,37 @@ std::string WithLineEnds(const std::string& content, const std::string& lineEnd)
     return changed;
 }
 
+// A line that only looks empty, without its line end, for a table of them;
+// `shown` is how a message names it outside a record (empty: it holds
+// nothing there).
+struct LooksEmpty {
+    const char* what;
+    std::string line;
+    std::string shown;
+};
+
+// Lines that hold no value a user typed: a spreadsheet's empty rows, their
+// cells quoted or not, with semicolons for commas, and characters that show
+// nothing. Outside a record, a line of empty fields holds nothing; any other
+// character is a field that a save drops.
+const std::vector<LooksEmpty>& LinesThatLookEmpty() {
+    static const std::vector<LooksEmpty> lines = {
+        {"empty quoted cells", "\"\",\"\",\"\",\"\"", ""},
+        {"one empty text", "\"\"", ""},
+        {"a text of blanks", "\"  \"", ""},
+        {"a no-break space in UTF-8", "\xC2\xA0", "\xC2\xA0"},
+        {"a no-break space in Windows-1252", "\xA0", "\xC2\xA0"},
+        {"no-break spaces in quotes and commas", "\"\xC2\xA0\",\xC2\xA0,", "\xC2\xA0"},
+        {"a zero-width space", "\xE2\x80\x8B", "\xE2\x80\x8B"},
+        {"a byte-order mark", "\xEF\xBB\xBF", "<U+FEFF>"},
+        {"a form feed", "\f", "<FF>"},
+        {"Ctrl-Z", "\x1A", "<SUB>"},
+        {"eight NUL bytes", std::string(8, '\0'), "<NUL><NUL><NUL><NUL><NUL><NUL><NUL><NUL>"},
+        {"semicolons alone", ";;;;", ";;;;"},
+    };
+    return lines;
+}
+
 } // namespace
 
 TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
@@ -172,6 +203,11 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               "Characters after a text's closing quote, which the read drops; the text runs on "
               "over lines 5 to 6, the end record among them (line 4, section SITEIDINFO7438579, "
               "item 4)"},
+             {"a text cut before its closing quote in a record whose marker stands alone, "
+              "run on to the end record",
+              Riprap + "\r\n23,\"24.0\r\n" + End, Result::Complete,
+              RunsOn + "lines 5 to 6 with it, the end record among them (line 4, section "
+                       "HEC14RIPRAP857982)"},
              {"characters after a text's closing quote, with no quote of their own",
               Site + ",4,\"Route\" 614\r\n" + End, Result::Complete,
               "Characters after a text's closing quote, which the read drops (line 4, section "
@@ -211,6 +247,92 @@ TEST(RecordsPastTheirLine, ARecordShortOfAFieldTakesNoValueFromALineThatHoldsNon
     }
 }
 
+// Each site record broken before the comma of its value takes the empty
+// field before that comma: the value after it is lost, and counted once, by
+// its own line; an empty text after it loses nothing.
+TEST(RecordsPastTheirLine, ARecordBrokenBeforeTheCommaOfItsValueCountsWhatItLosesOnce) {
+    const std::string golden = ReadGolden("site_only.twl");
+    for (size_t line = golden.find(Site), number = 4; line != std::string::npos;
+         line = golden.find(Site, line + 1), ++number) {
+        const size_t comma = golden.find(',', line + Site.size() + 1);
+        const size_t end = golden.find("\r\n", comma);
+        const std::string value = golden.substr(comma + 2, end - comma - 3);
+        for (const std::string& text : {value, std::string()}) {
+            SCOPED_TRACE(golden.substr(line, comma - line) + " " + text);
+            const std::string content =
+                golden.substr(0, comma) + "\r\n,\"" + text + "\"" + golden.substr(end);
+            const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(content);
+            ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+            EXPECT_EQ(outcome.skipped.Named(),
+                      text.empty() ? std::vector<std::string>()
+                                   : std::vector<std::string>(
+                                         {"A field that is no section's marker: \"" + text +
+                                          "\" (line " + std::to_string(number + 1) + ")"}));
+        }
+    }
+}
+
+// A line that only looks empty holds no value either: a record short of a
+// field before it is told as it is without that line, and a record split
+// over lines with one between its parts reads whole and loses nothing.
+// Outside a record, after the header or between records, each is read as it
+// always was.
+TEST(RecordsPastTheirLine, ARecordTakesNoValueFromALineThatOnlyLooksEmpty) {
+    const std::string route = Site + ",4,\"Route 614\"\r\n";
+    for (const LooksEmpty& c : LinesThatLookEmpty()) {
+        SCOPED_TRACE(c.what);
+        ExpectRead({"a short record before it", Site + ",3\r\n" + c.line + "\r\n" + route + End,
+                    Result::Complete,
+                    "A record whose fields the record on line 4 read as its own (line 6, section "
+                    "SITEIDINFO7438579, item 4)"});
+        const ProjectFileHarness::Outcome split = ProjectFileHarness::Read(
+            Header + Site + "\r\n" + c.line + "\r\n3,\"Orlen\"\r\n" + route + End);
+        ASSERT_EQ(split.result, Result::Complete) << split.error;
+        EXPECT_EQ(split.skipped.Named(), std::vector<std::string>());
+        EXPECT_EQ(split.site[2], "Orlen");
+        const auto stray = [&c](int line) {
+            return c.shown.empty() ? std::string()
+                                   : "A field that is no section's marker: \"" + c.shown +
+                                         "\" (line " + std::to_string(line) + ")";
+        };
+        ExpectRead({"between records", Site + ",3,\"Orlen\"\r\n" + c.line + "\r\n" + route + End,
+                    Result::Complete, stray(5)});
+        ExpectRead({"after the header", c.line + "\r\n" + route + End, Result::Complete, stray(4)});
+    }
+}
+
+// A field is read as UTF-8 where it is valid UTF-8, else as Windows-1252: a
+// no-break space in each form within one field is no UTF-8, and its C2 shows
+// as the letter it is in that code page. Such a line holds a value.
+TEST(RecordsPastTheirLine, ALineOfNoBreakSpacesInBothEncodingsHoldsAValue) {
+    const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(
+        Header + Site + ",3\r\n\xC2\xA0\xA0\r\n" + Site + ",4,\"Route 614\"\r\n" + End);
+    ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+    EXPECT_EQ(outcome.skipped.Named(), std::vector<std::string>());
+    EXPECT_EQ(outcome.site[2], "\xC3\x82\xC2\xA0\xC2\xA0");
+}
+
+// The plunge basin's typed size record with its index cell deleted, and a
+// line that only looks empty after it: the record takes the next record's
+// line, and is told, where a save would have dropped the "4" without a word.
+TEST(RecordsPastTheirLine, ATypedSizeWithoutItsIndexIsToldBeforeALineThatOnlyLooksEmpty) {
+    std::string golden = ReadGolden("plunge_basin_small.twl");
+    const std::string typed = "\"NEPLUNGEBASIN847363\",10,0,\"4\"\r\n";
+    const size_t at = golden.find(typed);
+    ASSERT_NE(at, std::string::npos);
+    for (const LooksEmpty& c : LinesThatLookEmpty()) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileHarness::Outcome outcome =
+            ProjectFileHarness::Read(std::string(golden).replace(
+                at, typed.size(), "\"NEPLUNGEBASIN847363\",\"10\",\"4\"\r\n" + c.line + "\r\n"));
+        ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+        EXPECT_EQ(
+            outcome.skipped.Named(),
+            std::vector<std::string>({"A record whose fields the record on line 7 read as its "
+                                      "own (line 9, section NEPLUNGEBASIN847363, item 10)"}));
+    }
+}
+
 // Over the records of every window, each short of its last field: the lines
 // that hold no field after it, or between every two lines, change nothing of
 // what the read takes, what a save writes of it, how many records the
@@ -234,13 +356,17 @@ TEST(RecordsPastTheirLine, AShortRecordOfAnyWindowReadsAsItDoesWithoutTheLinesTh
             const ProjectFileHarness::Outcome expected = ProjectFileHarness::Read(before + after);
             // Told, or the read ended at it.
             EXPECT_TRUE(expected.skipped.Count() > 0 || expected.result == Result::Failed);
-            for (const std::string& content : {
-                     before + "\r\n" + after,
-                     before + " \t \r\n" + after,
-                     before + ",,,\r\n" + after,
-                     WithLineEnds(before + after, "\r\n\r\n"),
-                     WithLineEnds(before + after, "\r\r\n"),
-                 }) {
+            std::vector<std::string> contents = {
+                before + "\r\n" + after,
+                before + " \t \r\n" + after,
+                before + ",,,\r\n" + after,
+                WithLineEnds(before + after, "\r\n\r\n"),
+                WithLineEnds(before + after, "\r\r\n"),
+            };
+            for (const LooksEmpty& looksEmpty : LinesThatLookEmpty()) {
+                contents.push_back(before + looksEmpty.line + "\r\n" + after);
+            }
+            for (const std::string& content : contents) {
                 const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(content);
                 EXPECT_EQ(outcome.result, expected.result);
                 EXPECT_EQ(outcome.skipped.Count(), expected.skipped.Count());
@@ -290,6 +416,11 @@ TEST(RecordsPastTheirLine, EachRecordATextRanOnOverIsToldByItsOwnLine) {
                "over lines 5 to 6 (line 4, section SITEIDINFO7438579, item 4)",
                Taken + "(line 5, section SITEIDINFO7438579, item 5)",
                Taken + "(line 6, section SITEIDINFO7438579, item 6)"}},
+             {"a record whose marker is in small letters",
+              Site + ",4,\"Orl\r\n\"siteidinfo7438579\",5,\"Route 614\"\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579, item 5)"}},
              {"a text that begins no record",
               "\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
               {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
@@ -343,10 +474,39 @@ TEST(RecordsPastTheirLine, RecordsOnTheirOwnLinesAreSilent) {
     }
 }
 
+// A value set twice loses nothing where the second holds the same characters,
+// however the first stood over its lines: both are read as their sections
+// read them, lines that hold no value passed.
+TEST(RecordsPastTheirLine, AValueSetAgainAlikeLosesNothingWhereverItsFieldsStood) {
+    const std::string route = Site + ",4,\"Route 614\"\r\n";
+    for (const ReadCase& c : std::vector<ReadCase>{
+             {"the first over an empty line", Site + ",4\r\n\r\n\"Route 614\"\r\n" + route + End,
+              Result::Complete, ""},
+             {"the first over a line of NULs",
+              Site + ",4\r\n" + std::string(8, '\0') + "\r\n\"Route 614\"\r\n" + route + End,
+              Result::Complete, ""},
+             {"the second over an empty line", route + Site + ",4\r\n\r\n\"Route 614\"\r\n" + End,
+              Result::Complete, ""},
+             {"the second without its quotes", route + Site + ",4, Route 614\r\n" + End,
+              Result::Complete, ""},
+             {"values after the first over an empty line",
+              Riprap + ",13,\"491\"\r\n\r\n\"4.71\",\"0.7\"\r\n" + Riprap +
+                  ",13,\"491\",\"4.71\",\"0.7\"\r\n" + End,
+              Result::Complete, ""},
+             {"the second another value", Site + ",4\r\n\r\n\"Route 615\"\r\n" + route + End,
+              Result::Complete,
+              "The value of line 4, replaced by a second record for the same field (line 7, "
+              "section SITEIDINFO7438579, item 4)"},
+         }) {
+        ExpectRead(c);
+    }
+}
+
 // A record short of a field takes the empty field that begins the next line
 // before a comma. The check of what a save gives back reads that record's
 // fields again, where the empty field stands at their very end: it reads it
-// alike, and never reads past them.
+// alike, and never reads past them. Its empty text is left out by a save, as
+// the file holds it: what was lost is the field after the comma alone.
 TEST(RecordsPastTheirLine, AnEmptyFieldBeforeACommaIsReadAlikeAgainAtTheEndOfItsRecord) {
     const ProjectFileHarness::Outcome outcome =
         ProjectFileHarness::Read(Header + Site + ",2\r\n2" + Site + ",2\r\n,N\r\n" + End);
@@ -355,8 +515,6 @@ TEST(RecordsPastTheirLine, AnEmptyFieldBeforeACommaIsReadAlikeAgainAtTheEndOfIts
               std::vector<std::string>(
                   {"The value of line 4, replaced by a second record for the same field (line 5, "
                    "section SITEIDINFO7438579, item 2)",
-                   "A field that is no section's marker: \"N\" (line 6)",
-                   "A value that a save would not write back (line 5, section SITEIDINFO7438579, "
-                   "item 2)"}));
+                   "A field that is no section's marker: \"N\" (line 6)"}));
     EXPECT_EQ(outcome.site[1], "");
 }
