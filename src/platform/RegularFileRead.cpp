@@ -19,7 +19,7 @@ namespace {
 // The file at `name` opened for reading, a regular file as any program opens
 // it. Opened without waiting first: a named pipe opened for reading would
 // wait for a writer before it could be told from a file.
-int OpenForReading(const char* name) {
+int OpenForReading(const char* name, const BeforeWaiting& beforeWaiting) {
     const int file = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file >= 0) {
         return file;
@@ -37,6 +37,9 @@ int OpenForReading(const char* name) {
     // server, for a client that has it open) is refused an open that will
     // not wait; one that waits has the lease broken, as any program's does.
     if (refusal == EWOULDBLOCK) {
+        if (beforeWaiting) {
+            beforeWaiting();
+        }
         // A signal that the program takes while it waits ends the wait early,
         // not the Open.
         int waited = -1;
@@ -77,8 +80,9 @@ private:
     std::size_t room_ = 0;
 };
 
-std::optional<FileBytes> ReadRegularFile(const QString& path, std::size_t limit) {
-    const FileDescriptor file(OpenForReading(QFile::encodeName(path).constData()));
+std::optional<FileBytes> ReadRegularFile(const QString& path, std::size_t limit,
+                                         const BeforeWaiting& beforeWaiting) {
+    const FileDescriptor file(OpenForReading(QFile::encodeName(path).constData(), beforeWaiting));
     struct stat status {};
     if (fstat(file.Get(), &status) != 0) {
         RefuseFor(errno);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -28,9 +29,16 @@ private:
     std::size_t size_ = 0;
 };
 
+// Called before a read waits for another program to let its file go.
+using BeforeWaiting = std::function<void()>;
+
 // The bytes of the regular file at `path`; nullopt for one that holds more
 // than `limit` bytes. Whatever size the file claims, no more than one byte
 // past the limit is read. Anything but a regular file is refused without a
 // byte read: a named pipe would wait for a writer that may never come, and a
-// device such as /dev/zero never ends. Throws NotRead.
-std::optional<FileBytes> ReadRegularFile(const QString& path, std::size_t limit);
+// device such as /dev/zero never ends. A file that another program holds
+// under a lease is read once that program lets it go, or the system takes
+// the lease from it; `beforeWaiting`, where given, is called first. Throws
+// NotRead.
+std::optional<FileBytes> ReadRegularFile(const QString& path, std::size_t limit,
+                                         const BeforeWaiting& beforeWaiting = {});

@@ -22,9 +22,10 @@ OwnershipNote SaveTextFile(const QString& path, const std::function<void(const B
 }
 
 std::optional<FileBytes> LoadTextFile(const QString& path, std::size_t limit,
-                                      const FileFailure& failure) {
+                                      const FileFailure& failure,
+                                      const BeforeWaiting& beforeWaiting) {
     try {
-        return ReadRegularFile(path, limit);
+        return ReadRegularFile(path, limit, beforeWaiting);
     } catch (const NotRead& refusal) {
         throw failure.Of(path, refusal.reason);
     } catch (const std::bad_alloc&) {

@@ -26,9 +26,11 @@
                                          const std::function<void(const BytePieces&)>& write,
                                          const QString& notDone);
 
-// The bytes of the regular file at `path`, as ReadRegularFile reads them;
-// nullopt for one of more than `limit` bytes. A failure, memory too short to
-// hold the file's bytes among them, throws the file error of `failure`, with
-// the file and the reason.
+// The bytes of the regular file at `path`, as ReadRegularFile reads them,
+// `beforeWaiting` called before it waits for another program to let the file
+// go; nullopt for one of more than `limit` bytes. A failure, memory too short
+// to hold the file's bytes among them, throws the file error of `failure`,
+// with the file and the reason.
 std::optional<FileBytes> LoadTextFile(const QString& path, std::size_t limit,
-                                      const FileFailure& failure);
+                                      const FileFailure& failure,
+                                      const BeforeWaiting& beforeWaiting = {});

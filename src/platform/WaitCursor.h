@@ -9,11 +9,11 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 
     static bool IsShown();
-    // Shows the hourglass at once, and lets the windows repaint what a closed
-    // dialog uncovered, before an action that may keep the program from its
-    // events for long (an Open that waits for another program to let its
-    // file go): else the pointer would change only once the action is over.
-    // Input waits its turn.
+    // Lets the windows repaint what a closed dialog uncovered, the hourglass
+    // shown, before an action that keeps the program from its events for
+    // long (an Open that waits for another program to let its file go): else
+    // the dialog's picture would stay until the action is over. Input waits
+    // its turn.
     static void ShowNow();
     // Puts the normal pointer back, whatever set the hourglass; guards still
     // alive then release nothing.

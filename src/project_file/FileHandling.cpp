@@ -100,8 +100,12 @@ bool MayClearForOpen() {
 // Open reads the whole file before it clears anything: a file that cannot be
 // read, or is no file, leaves the windows as they were.
 std::optional<FileBytes> LoadFile(const QString& path) {
+    // The system gives another program that holds the file up to its
+    // lease-break time to let it go: the windows show the hourglass, and
+    // what the file dialog left, the while.
     return LoadTextFile(path, MaxFileSize,
-                        {"The project was not opened", "read", "The windows are unchanged"});
+                        {"The project was not opened", "read", "The windows are unchanged"},
+                        WaitCursor::ShowNow);
 }
 
 // What a large old project's cells and records held goes back to the
@@ -174,10 +178,7 @@ void OpenDataFile() {
             const QString& path = *chosen;
             std::optional<FileBytes> content;
             {
-                // The file may be another program's to let go first, which
-                // the system gives up to its lease-break time.
                 WaitCursor busy;
-                WaitCursor::ShowNow();
                 content = LoadFile(path);
             }
             if (!content) {

@@ -17,10 +17,14 @@ namespace {
 using OpenWait = ProjectFileTest;
 
 volatile sig_atomic_t shownWhileWaiting = -1;
+// What was pending for the windows when Open began was delivered before it waited.
+volatile sig_atomic_t pendingDelivered = 0;
+volatile sig_atomic_t deliveredWhileWaiting = -1;
 
 // Told by the lease's holder that Open is waiting for it.
 void NoteTheCursor(int) {
     shownWhileWaiting = WaitCursor::IsShown() ? 1 : 0;
+    deliveredWhileWaiting = pendingDelivered;
 }
 
 // The holder tells the program once it waits (its Open that would not wait
@@ -38,8 +42,9 @@ void TellTheProgramThatWaits() {
 // An Open may wait for another program to let the file go, as long as the
 // system's lease-break time, and then reads a file that may be large: the
 // hourglass shows from the file dialog's close to the end of the read, and
-// the normal pointer is back for what Open says after. A signal the program
-// takes meanwhile does not end the Open.
+// the normal pointer is back for what Open says after. Before the wait the
+// windows get what is pending for them, so that they repaint what the dialog
+// covered. A signal the program takes meanwhile does not end the Open.
 TEST_F(OpenWait, TheWaitCursorShowsWhileOpenWaitsForTheFileAndReadsIt) {
     const QString path = Path("leased.twl");
     WriteBytes(path, ReadGolden("fixture_project.twl"));
@@ -61,6 +66,10 @@ TEST_F(OpenWait, TheWaitCursorShowsWhileOpenWaitsForTheFileAndReadsIt) {
     struct sigaction before {};
     ASSERT_EQ(sigaction(SIGUSR1, &noted, &before), 0);
     shownWhileWaiting = -1;
+    // Such as the repaint of what the file dialog covered.
+    pendingDelivered = 0;
+    QMetaObject::invokeMethod(
+        main, [] { pendingDelivered = 1; }, Qt::QueuedConnection);
     const LeaseHolder holder(path, TellTheProgramThatWaits);
     if (holder.Granted()) {
         Open(path);
@@ -71,6 +80,7 @@ TEST_F(OpenWait, TheWaitCursorShowsWhileOpenWaitsForTheFileAndReadsIt) {
     }
     EXPECT_TRUE(holder.AskedToLetGo());
     EXPECT_EQ(shownWhileWaiting, 1);
+    EXPECT_EQ(deliveredWhileWaiting, 1);
     ASSERT_FALSE(shownInTheRead.empty());
     EXPECT_EQ(shownInTheRead, std::vector<bool>(shownInTheRead.size(), true));
     EXPECT_FALSE(WaitCursor::IsShown());
