@@ -205,8 +205,10 @@ std::optional<uint32_t> AppliedRecords::NextInStep() {
     while (next < size && (records_[next].replaced || records_[next].givenBack)) {
         ++next;
     }
-    passed_ += next - inStep_;
-    inStep_ = next;
+    if (next != inStep_) {
+        passed_ += next - inStep_;
+        inStep_ = next;
+    }
     return next < size ? std::optional<uint32_t>(next) : std::nullopt;
 }
 
@@ -217,6 +219,8 @@ void AppliedRecords::Take(std::string_view records) {
             if (const size_t length = SavedLength(records, pos, Section(applied.number).marker,
                                                   WithoutLineEnd(FieldsOf(applied)))) {
                 applied.givenBack = true;
+                // In step, the walk goes on after it at once.
+                inStep_ = *next + 1;
                 pos += length;
                 continue;
             }

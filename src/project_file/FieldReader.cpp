@@ -250,16 +250,10 @@ void FieldReader::PassEachLineThatLooksEmpty() {
         // An empty line, the commonest, is passed without a look at it.
         size_t end = pos_;
         if (content[end] != '\r' && content[end] != '\n') {
-            const LineLook line = LookAtLine(content, pos_, quotes_ == Quotes::EndAtLineEnd);
-            if (line.looks == LineLooks::Value || (line.end == content.size() && recordFields_)) {
+            end = EndOfLineThatLooksEmpty();
+            if (end == std::string_view::npos) {
                 return; // it begins there
             }
-            if (line.looks == LineLooks::OnlyEmpty &&
-                onlyLooksEmptyOffset_ == std::string_view::npos) {
-                onlyLooksEmptyOffset_ = pos_;
-                onlyLooksEmptyLine_ = line_;
-            }
-            end = line.end;
         }
         if (end == content.size()) {
             pos_ = end; // nothing but such a line is left
@@ -272,6 +266,18 @@ void FieldReader::PassEachLineThatLooksEmpty() {
             return;
         }
     }
+}
+
+size_t FieldReader::EndOfLineThatLooksEmpty() {
+    const LineLook line = LookAtLine(content_, pos_, quotes_ == Quotes::EndAtLineEnd);
+    if (line.looks == LineLooks::Value || (line.end == content_.size() && recordFields_)) {
+        return std::string_view::npos;
+    }
+    if (line.looks == LineLooks::OnlyEmpty && onlyLooksEmptyOffset_ == std::string_view::npos) {
+        onlyLooksEmptyOffset_ = pos_;
+        onlyLooksEmptyLine_ = line_;
+    }
+    return line.end;
 }
 
 void FieldReader::BackToLineThatOnlyLooksEmpty(size_t from) {

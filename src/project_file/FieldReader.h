@@ -228,6 +228,11 @@ private:
     static std::errc ParseAnyInteger(std::string_view digits, int& value);
     void Gather(const FileField& field);
     void PassEachLineThatLooksEmpty();
+    // Where the line from the reader's offset ends when it looks empty, noting
+    // it where it only looks so; npos where it holds a value. Apart from the
+    // pass of empty lines, which a file of doubled line ends meets at each
+    // record, so that the look at a line does not weigh on it.
+    [[gnu::noinline]] size_t EndOfLineThatLooksEmpty();
 
     std::string_view content_;
     Quotes quotes_;

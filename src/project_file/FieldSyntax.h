@@ -40,10 +40,11 @@ inline std::string_view TrimBlanks(std::string_view text) {
 
 // Whether `text` at `pos` begins with a quote and a character that shows in
 // ASCII, but a quote: the text of a field, as every line a save writes
-// begins with its marker.
+// begins with its marker. (Past ASCII, as a signed char, is below zero; DEL
+// is no character that shows, but a line that begins with it holds a value
+// all the same.)
 inline bool BeginsWithAText(std::string_view text, size_t pos) {
-    return pos + 1 < text.size() && text[pos] == '"' &&
-           static_cast<unsigned char>(text[pos + 1] - '#') < '\x7F' - '#';
+    return pos + 1 < text.size() && text[pos] == '"' && text[pos + 1] > '"';
 }
 
 // Where the field from `pos` ends: at the next comma or line end, else at the
