@@ -66,9 +66,10 @@ RecordsRead ReadRecords(FieldReader& in, const FileHeader& header, const Section
     // A file that a save gives back as it stands, as every file the program
     // writes, is known for one by finding its records whole in the save's
     // text: no place is looked up and no record walked. On the row-cap
-    // project that spares a tenth of the read, 1,502 M instructions against
-    // 1,678 M for the walk alone (the first Open 1,816 M against 1,992 M), but
-    // none of the Open's peak memory, 128 MiB either way.
+    // project that spares about a tenth of the read: its first Open counts
+    // 1,829 M instructions against 1,999 M for the walk alone. It spares none
+    // of a first Open's peak memory (128 MiB either way), and about 1 MiB of
+    // an Open over the project already open (134.6 against 135.7 MiB).
     std::optional<StretchCheck> stretch;
     if (const std::optional<std::string_view> records = applied.Stretch();
         records && check == SaveCheck::StretchFirst) {
