@@ -13,12 +13,12 @@
 
 // Writes a whole text file in place of the file at `path`, or a new one, as
 // ReplaceRegularFile does: a failed write never leaves a truncated or
-// destroyed file, and the file replaced keeps its permissions, owner and
-// group; what of them the system did not allow is returned, for the caller
-// to tell the user. A failure throws
-// the file error that tells it: `notDone` (say "The project was not saved"),
-// the file, the system's reason, and that the file on disk is unchanged or
-// that no file was made.
+// destroyed file, and the file replaced keeps its permissions, owner, group,
+// access list and user attributes; what of them the system did not allow is
+// returned, for the caller to tell the user. A failure throws the file error
+// that tells it: `notDone` (say "The project was not saved"), the file, the
+// system's reason, and that the file on disk is unchanged or that no file was
+// made.
 [[nodiscard]] OwnershipNote SaveTextFile(const QString& path, const std::string& content,
                                          const QString& notDone);
 // The same for a text that `write` hands over piece by piece as it makes it.
