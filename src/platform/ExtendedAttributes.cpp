@@ -18,10 +18,6 @@ namespace {
 constexpr char AccessListName[] = "system.posix_acl_access";
 constexpr std::string_view UserAttributePrefix = "user.";
 
-[[noreturn]] void RefuseFor(int errorNumber) {
-    throw NotReplaced{SystemReason(errorNumber), true};
-}
-
 // What one of the system's attribute calls gives, `call(buffer, size)` as
 // getxattr's and listxattr's are, asked for its size first; false, with the
 // system's errno, where it fails.
@@ -85,7 +81,7 @@ ExtendedAttributes::ExtendedAttributes(const std::string& path, mode_t mode) : m
                           std::size_t size) { return getxattr(file, AccessListName, into, size); },
                    accessList_) &&
         errno != ENODATA && errno != EOPNOTSUPP) {
-        RefuseFor(errno);
+        RefuseReplacing(errno);
     }
     std::string names;
     if (!ReadWhole([file](char* into, std::size_t size) { return listxattr(file, into, size); },
@@ -145,7 +141,7 @@ mode_t ExtendedAttributes::GiveAccessList(int file, QStringList& lost) const {
     }
     if (fgetxattr(file, AccessListName, nullptr, 0) >= 0 &&
         fremovexattr(file, AccessListName) != 0) {
-        RefuseFor(errno);
+        RefuseReplacing(errno);
     }
     return PermissionsWithoutList();
 }

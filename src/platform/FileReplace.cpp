@@ -345,6 +345,10 @@ QString WhatWasLeft(const NotReplaced& refusal) {
                                : QStringLiteral("No file was made");
 }
 
+void RefuseReplacing(int errorNumber) {
+    throw NotReplaced{SystemReason(errorNumber), true};
+}
+
 OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes) {
     return ReplaceRegularFile(path, [bytes](const BytePieces& put) { put(bytes); });
 }

@@ -18,6 +18,9 @@ struct NotReplaced {
 // is unchanged", or "No file was made" where there was none.
 QString WhatWasLeft(const NotReplaced& refusal);
 
+// Refuses to replace a file that is there, for the system's `errorNumber`.
+[[noreturn]] void RefuseReplacing(int errorNumber);
+
 // What a replacement could not keep of the old file's owner, group, access
 // list and user attributes, in words for the user ("The file … was written,
 // but its owner could not be kept …"), a sentence for each; nullopt where it

@@ -1,6 +1,5 @@
 #include "platform/LinkTarget.h"
 
-#include "platform/FileFailure.h"
 #include "platform/FileReplace.h"
 
 #include <QFile>
@@ -17,10 +16,6 @@ namespace fs = std::filesystem;
 // As many links as the system follows in one path.
 constexpr int MaxLinksFollowed = 40;
 
-[[noreturn]] void RefuseFor(int errorNumber) {
-    throw NotReplaced{SystemReason(errorNumber), true};
-}
-
 // Whether the system would follow the link at `path`, of status `link`,
 // where it guards against links planted in shared folders: in a folder that
 // every user may write and that has the sticky bit, as /tmp has, only the
@@ -36,7 +31,7 @@ bool MayFollow(const fs::path& path, const struct stat& link) {
     const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
     struct stat folder {};
     if (stat(folderPath.c_str(), &folder) != 0) {
-        RefuseFor(errno);
+        RefuseReplacing(errno);
     }
     constexpr mode_t Shared = S_ISVTX | S_IWOTH;
     return (folder.st_mode & Shared) != Shared || folder.st_uid == link.st_uid;
@@ -60,9 +55,9 @@ std::string FinalTarget(const QString& path) {
         std::error_code error;
         const fs::path next = fs::read_symlink(target, error);
         if (error) {
-            RefuseFor(error.value());
+            RefuseReplacing(error.value());
         }
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    RefuseFor(ELOOP);
+    RefuseReplacing(ELOOP);
 }

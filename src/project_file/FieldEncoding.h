@@ -13,6 +13,9 @@ namespace FieldEncoding {
 // U+FEFF in UTF-8: a byte-order mark at the start of a file, a zero-width
 // no-break space within a text.
 inline constexpr std::string_view ZeroWidthNoBreakSpace = "\xEF\xBB\xBF";
+// U+00A0 and U+200B in UTF-8: a no-break space and a zero-width space.
+inline constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+inline constexpr std::string_view ZeroWidthSpace = "\xE2\x80\x8B";
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing past U+10FFFF).

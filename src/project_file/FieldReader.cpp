@@ -54,10 +54,8 @@ struct LineLook {
 // `windows1252` for the no-break space as that code page writes it, A0
 // alone, which is no UTF-8.
 size_t ShowsNothing(std::string_view content, size_t pos, bool& utf8, bool& windows1252) {
-    const auto byte = [content, pos](size_t i) {
-        return pos + i < content.size() ? static_cast<unsigned char>(content[pos + i]) : 0;
-    };
-    switch (byte(0)) {
+    const std::string_view rest = content.substr(pos);
+    switch (static_cast<unsigned char>(rest.front())) {
     case 0x00:
     case 0x0C: // form feed
     case 0x1A: // Ctrl-Z, an old end of text
@@ -65,20 +63,18 @@ size_t ShowsNothing(std::string_view content, size_t pos, bool& utf8, bool& wind
     case 0xA0:
         windows1252 = true;
         return 1;
-    case 0xC2: // C2 A0
-        utf8 = utf8 || byte(1) == 0xA0;
-        return byte(1) == 0xA0 ? 2 : 0;
-    case 0xE2: // E2 80 8B
-    case 0xEF: // EF BB BF
-    {
-        const bool unseen = byte(0) == 0xE2 ? byte(1) == 0x80 && byte(2) == 0x8B
-                                            : byte(1) == 0xBB && byte(2) == 0xBF;
-        utf8 = utf8 || unseen;
-        return unseen ? 3 : 0;
-    }
     default:
-        return 0;
+        break;
     }
+    for (const std::string_view unseen :
+         {FieldEncoding::NoBreakSpace, FieldEncoding::ZeroWidthSpace,
+          FieldEncoding::ZeroWidthNoBreakSpace}) {
+        if (rest.starts_with(unseen)) {
+            utf8 = true;
+            return unseen.size();
+        }
+    }
+    return 0;
 }
 
 // What the line of `content` that begins at `pos` holds. A quote opens a
