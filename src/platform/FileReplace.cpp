@@ -340,15 +340,6 @@ private:
 
 } // namespace
 
-QString WhatWasLeft(const NotReplaced& refusal) {
-    return refusal.fileExisted ? QStringLiteral("The file on disk is unchanged")
-                               : QStringLiteral("No file was made");
-}
-
-void RefuseReplacing(int errorNumber) {
-    throw NotReplaced{SystemReason(errorNumber), true};
-}
-
 OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes) {
     return ReplaceRegularFile(path, [bytes](const BytePieces& put) { put(bytes); });
 }

@@ -1,25 +1,13 @@
 #pragma once
 
+#include "platform/NotReplaced.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-// Why a file was not replaced, in the system's words, and whether there was
-// a file at the path, which is then as it was.
-struct NotReplaced {
-    QString reason;
-    bool fileExisted;
-};
-
-// What a refused replacement left, in words for the user: "The file on disk
-// is unchanged", or "No file was made" where there was none.
-QString WhatWasLeft(const NotReplaced& refusal);
-
-// Refuses to replace a file that is there, for the system's `errorNumber`.
-[[noreturn]] void RefuseReplacing(int errorNumber);
 
 // What a replacement could not keep of the old file's owner, group, access
 // list and user attributes, in words for the user ("The file … was written,

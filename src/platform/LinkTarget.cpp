@@ -1,6 +1,6 @@
 #include "platform/LinkTarget.h"
 
-#include "platform/FileReplace.h"
+#include "platform/NotReplaced.h"
 
 #include <QFile>
 

@@ -3,6 +3,7 @@
 #include "FakeDialogs.h"
 #include "ScratchFolder.h"
 #include "platform/FileReplace.h"
+#include "platform/NotReplaced.h"
 
 #include <QDir>
 #include <QStringList>

@@ -5,6 +5,7 @@
 #include "FileReplaceFixture.h"
 #include "FileSizeLimited.h"
 #include "platform/AppError.h"
+#include "platform/NotReplaced.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
 #include "platform/TextFile.h"
