@@ -395,8 +395,8 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
 // has the sticky bit, as /tmp has, may lead a save to any file the user may
 // write: it is refused by its name and nothing is written, whatever the
 // system's own guard against such links says. The user's own link there,
-// the folder owner's, and another user's in a folder not shared that way,
-// are saved through.
+// in the user's folder or another's, the folder owner's, and another user's
+// in a folder not shared that way, are saved through.
 TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root gives a link to another user";
@@ -416,8 +416,8 @@ TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
         bool followed;
     };
     const Case cases[] = {
-        {01777, 0, Nobody, false}, {01777, 0, 0, true},      {01777, Nobody, Nobody, true},
-        {0777, 0, Nobody, true},   {01775, 0, Nobody, true},
+        {01777, 0, Nobody, false},     {01777, 0, 0, true},     {01777, Nobody, 0, true},
+        {01777, Nobody, Nobody, true}, {0777, 0, Nobody, true}, {01775, 0, Nobody, true},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(chown(folder.constData(), c.folderOwner, 0), 0);
