@@ -18,12 +18,12 @@ constexpr int MaxLinksFollowed = 40;
 
 // Whether the system would follow the link at `path`, of status `link`,
 // where it guards against links planted in shared folders: in a folder that
-// every user may write and that has the sticky bit, as /tmp has, only the
-// link's owner and the folder's owner follow a link, so that nobody there
-// can lead another user's save to a file of theirs elsewhere. The links are
-// read here, not by the system, so its own guard is never asked, and it may
-// be off (fs.protected_symlinks is 0 on some systems): the test is made
-// whatever that setting says.
+// every user may write and that has the sticky bit, as /tmp has, a link is
+// followed only by its owner, or where it is the folder owner's, so that
+// nobody there can lead another user's save to a file of theirs elsewhere.
+// The links are read here, not by the system, so its own guard is never
+// asked, and it may be off (fs.protected_symlinks is 0 on some systems): the
+// test is made whatever that setting says.
 bool MayFollow(const fs::path& path, const struct stat& link) {
     if (link.st_uid == geteuid()) {
         return true;
