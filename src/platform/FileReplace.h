@@ -40,9 +40,13 @@ using OwnershipNote = std::optional<QString>;
 // this user write, for the system's reason (a read-only file system says
 // so); a file whose owner may not write it, even by root, who may write
 // anything: that mark is the owner's one protection against a save over it;
-// and a symbolic link that another user than the folder's owner made in a
+// a symbolic link that another user than the folder's owner made in a
 // folder every user may write and that has the sticky bit, as /tmp has,
-// named: it may lead to any file of the user's elsewhere.
+// named: it may lead to any file of the user's elsewhere; and a file, at
+// the end of any links, that another user than the folder's owner made in a
+// folder that has the sticky bit and that others may write, every user or
+// the folder's group, named, even for root: it would take the saved data and
+// stay that user's.
 //
 // Only root may give a file to another user, and a user may give it only a
 // group of their own: a member of a project's group who saves a colleague's
