@@ -1,7 +1,7 @@
 #include "platform/ExtendedAttributes.h"
 
 #include "platform/FileFailure.h"
-#include "platform/FileReplace.h"
+#include "platform/NotReplaced.h"
 
 #include <QFile>
 

@@ -4,7 +4,9 @@
 #include "platform/FileDescriptor.h"
 #include "platform/FileFailure.h"
 #include "platform/LinkTarget.h"
+#include "platform/SharedFolder.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -157,6 +159,17 @@ private:
     void CheckReplaceable() const {
         if (const std::optional<QString> reason = NotRegularReason(old_.st_mode)) {
             Refuse(*reason);
+        }
+        // A file another user put under the name of a save in a shared
+        // folder would take the saved data and stay theirs. The system
+        // refuses such a file to a program that opens it to write, root too,
+        // where it guards shared folders (fs.protected_regular at 2); a save
+        // that puts a new file in its place never meets that guard, which
+        // may be off: the test is made whatever that setting says.
+        if (AnotherUsersInSharedFolder(target_, old_.st_uid, S_IWOTH | S_IWGRP)) {
+            Refuse("The file " + QFile::decodeName(target_.c_str()) +
+                   ", another user's in a folder that other users may write and that has "
+                   "the sticky bit, is not replaced");
         }
         if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
             RefuseFor(errno);
@@ -339,15 +352,6 @@ private:
 };
 
 } // namespace
-
-QString WhatWasLeft(const NotReplaced& refusal) {
-    return refusal.fileExisted ? QStringLiteral("The file on disk is unchanged")
-                               : QStringLiteral("No file was made");
-}
-
-void RefuseReplacing(int errorNumber) {
-    throw NotReplaced{SystemReason(errorNumber), true};
-}
 
 OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes) {
     return ReplaceRegularFile(path, [bytes](const BytePieces& put) { put(bytes); });

@@ -1,25 +1,13 @@
 #pragma once
 
+#include "platform/NotReplaced.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-// Why a file was not replaced, in the system's words, and whether there was
-// a file at the path, which is then as it was.
-struct NotReplaced {
-    QString reason;
-    bool fileExisted;
-};
-
-// What a refused replacement left, in words for the user: "The file on disk
-// is unchanged", or "No file was made" where there was none.
-QString WhatWasLeft(const NotReplaced& refusal);
-
-// Refuses to replace a file that is there, for the system's `errorNumber`.
-[[noreturn]] void RefuseReplacing(int errorNumber);
 
 // What a replacement could not keep of the old file's owner, group, access
 // list and user attributes, in words for the user ("The file … was written,
@@ -52,9 +40,13 @@ using OwnershipNote = std::optional<QString>;
 // this user write, for the system's reason (a read-only file system says
 // so); a file whose owner may not write it, even by root, who may write
 // anything: that mark is the owner's one protection against a save over it;
-// and a symbolic link that another user than the folder's owner made in a
+// a symbolic link that another user than the folder's owner made in a
 // folder every user may write and that has the sticky bit, as /tmp has,
-// named: it may lead to any file of the user's elsewhere.
+// named: it may lead to any file of the user's elsewhere; and a file, at
+// the end of any links, that another user than the folder's owner made in a
+// folder that has the sticky bit and that others may write, every user or
+// the folder's group, named, even for root: it would take the saved data and
+// stay that user's.
 //
 // Only root may give a file to another user, and a user may give it only a
 // group of their own: a member of a project's group who saves a colleague's

@@ -1,13 +1,13 @@
 #include "platform/LinkTarget.h"
 
-#include "platform/FileReplace.h"
+#include "platform/NotReplaced.h"
+#include "platform/SharedFolder.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,23 +18,15 @@ constexpr int MaxLinksFollowed = 40;
 
 // Whether the system would follow the link at `path`, of status `link`,
 // where it guards against links planted in shared folders: in a folder that
-// every user may write and that has the sticky bit, as /tmp has, only the
-// link's owner and the folder's owner follow a link, so that nobody there
-// can lead another user's save to a file of theirs elsewhere. The links are
-// read here, not by the system, so its own guard is never asked, and it may
-// be off (fs.protected_symlinks is 0 on some systems): the test is made
+// every user may write and that has the sticky bit, as /tmp has, a link is
+// followed only by its owner, or where it is the folder owner's, so that
+// nobody there can lead another user's save to a file of theirs elsewhere.
+// A folder that only its group may also write is not guarded so. The links
+// are read here, not by the system, so its own guard is never asked, and it
+// may be off (fs.protected_symlinks is 0 on some systems): the test is made
 // whatever that setting says.
 bool MayFollow(const fs::path& path, const struct stat& link) {
-    if (link.st_uid == geteuid()) {
-        return true;
-    }
-    const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    struct stat folder {};
-    if (stat(folderPath.c_str(), &folder) != 0) {
-        RefuseReplacing(errno);
-    }
-    constexpr mode_t Shared = S_ISVTX | S_IWOTH;
-    return (folder.st_mode & Shared) != Shared || folder.st_uid == link.st_uid;
+    return !AnotherUsersInSharedFolder(path, link.st_uid, S_IWOTH);
 }
 
 } // namespace

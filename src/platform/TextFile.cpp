@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/FileReplace.h"
+#include "platform/NotReplaced.h"
 #include "platform/RegularFileRead.h"
 
 #include <cerrno>

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileReplace.h"
+#include "platform/NotReplaced.h"
 #include "platform/PrintQueue.h"
 #include "platform/TwipsPrinterDevice.h"
 

@@ -3,6 +3,7 @@
 #include "FakeDialogs.h"
 #include "ScratchFolder.h"
 #include "platform/FileReplace.h"
+#include "platform/NotReplaced.h"
 
 #include <QDir>
 #include <QStringList>
@@ -22,8 +23,9 @@ struct FileReplace : ScratchFolder {
         EXPECT_EQ(lstat(Path(name).toLocal8Bit().constData(), &status), 0) << name.toStdString();
         return status;
     }
-    QStringList Entries() const {
-        return QDir(dir.path())
+    // What the folder holds, or its subfolder `folder`.
+    QStringList Entries(const QString& folder = QString()) const {
+        return QDir(folder.isEmpty() ? dir.path() : Path(folder))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     }
     // The refusal of a replacement of `name`; nullopt where it was replaced.

@@ -5,6 +5,7 @@
 #include "FileReplaceFixture.h"
 #include "FileSizeLimited.h"
 #include "platform/AppError.h"
+#include "platform/NotReplaced.h"
 #include "platform/Printers.h"
 #include "platform/ReportJob.h"
 #include "platform/TextFile.h"
@@ -394,8 +395,8 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
 // has the sticky bit, as /tmp has, may lead a save to any file the user may
 // write: it is refused by its name and nothing is written, whatever the
 // system's own guard against such links says. The user's own link there,
-// the folder owner's, and another user's in a folder not shared that way,
-// are saved through.
+// in the user's folder or another's, the folder owner's, and another user's
+// in a folder not shared that way, are saved through.
 TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root gives a link to another user";
@@ -404,10 +405,6 @@ TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
     ASSERT_TRUE(QDir().mkdir(Path("home")));
     const QByteArray folder = Path("shared").toLocal8Bit();
     const QByteArray link = Path("shared/report.pdf").toLocal8Bit();
-    const auto entries = [this](const char* folder) {
-        return QDir(Path(folder))
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
-    };
     struct Case {
         mode_t folderMode;
         uid_t folderOwner;
@@ -415,8 +412,8 @@ TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
         bool followed;
     };
     const Case cases[] = {
-        {01777, 0, Nobody, false}, {01777, 0, 0, true},      {01777, Nobody, Nobody, true},
-        {0777, 0, Nobody, true},   {01775, 0, Nobody, true},
+        {01777, 0, Nobody, false},     {01777, 0, 0, true},     {01777, Nobody, 0, true},
+        {01777, Nobody, Nobody, true}, {0777, 0, Nobody, true}, {01775, 0, Nobody, true},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(chown(folder.constData(), c.folderOwner, 0), 0);
@@ -440,8 +437,8 @@ TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
             EXPECT_EQ(Status("home/notes.txt").st_mode & 07777, 0600u);
         }
         EXPECT_TRUE(S_ISLNK(Status("shared/report.pdf").st_mode));
-        EXPECT_EQ(entries("shared"), QStringList({"report.pdf"}));
-        EXPECT_EQ(entries("home"), QStringList({"notes.txt"}));
+        EXPECT_EQ(Entries("shared"), QStringList({"report.pdf"}));
+        EXPECT_EQ(Entries("home"), QStringList({"notes.txt"}));
         ASSERT_EQ(unlink(link.constData()), 0);
     }
     // The user's own link to such a link is refused at the planted one.
@@ -454,6 +451,72 @@ TEST_F(FileReplace, ALinkAnotherUserMadeInASharedStickyFolderIsRefused) {
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->reason.startsWith("The link " + Path("shared/report.pdf") + ", "));
     EXPECT_EQ(Read("home/notes.txt"), "notes");
+}
+
+// A file that another user made in a folder that has the sticky bit and
+// that others may write, every user or the folder's group, would take the
+// saved data and stay theirs: it is refused by its name and nothing is
+// written, even for root, whatever the system's own guard against such files
+// says, and at the end of the user's own link too. The user's own file there,
+// the folder owner's, and another user's in a folder not shared that way,
+// are replaced.
+TEST_F(FileReplace, AFileAnotherUserMadeInASharedStickyFolderIsRefused) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a file to another user";
+    }
+    ASSERT_TRUE(QDir().mkdir(Path("shared")));
+    const QByteArray folder = Path("shared").toLocal8Bit();
+    const QByteArray file = Path("shared/report.twl").toLocal8Bit();
+    const QString refused = "The file " + Path("shared/report.twl") +
+                            ", another user's in a folder that other users may write and that "
+                            "has the sticky bit, is not replaced";
+    struct Case {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t fileOwner;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {01777, 0, Nobody, false},     {01770, 0, Nobody, false}, {01775, 0, Nobody, false},
+        {01777, Nobody, Nobody, true}, {01777, Nobody, 0, true},  {01777, 0, 0, true},
+        {0777, 0, Nobody, true},       {01755, 0, Nobody, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(chown(folder.constData(), c.folderOwner, 0), 0);
+        ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
+        Write("shared/report.twl", "old");
+        ASSERT_EQ(chown(file.constData(), c.fileOwner, 0), 0);
+        ASSERT_EQ(chmod(file.constData(), 0666), 0);
+
+        const std::optional<NotReplaced> refusal = Refusal("shared/report.twl");
+        const std::string what = QString("%1 folder of %2, file of %3")
+                                     .arg(c.folderMode, 0, 8)
+                                     .arg(c.folderOwner)
+                                     .arg(c.fileOwner)
+                                     .toStdString();
+        if (c.replaced) {
+            EXPECT_FALSE(refusal.has_value()) << what;
+            EXPECT_EQ(Read("shared/report.twl"), "new") << what;
+        } else {
+            ASSERT_TRUE(refusal.has_value()) << what;
+            EXPECT_EQ(refusal->reason, refused) << what;
+            EXPECT_TRUE(refusal->fileExisted) << what;
+            EXPECT_EQ(Read("shared/report.twl"), "old") << what;
+        }
+        const struct stat status = Status("shared/report.twl");
+        EXPECT_EQ(status.st_uid, c.fileOwner) << what;
+        EXPECT_EQ(status.st_mode & 07777, 0666u) << what;
+        EXPECT_EQ(Entries("shared"), QStringList({"report.twl"})) << what;
+        ASSERT_EQ(unlink(file.constData()), 0);
+    }
+    ASSERT_EQ(chmod(folder.constData(), 01777), 0);
+    Write("shared/report.twl", "old");
+    ASSERT_EQ(chown(file.constData(), Nobody, 0), 0);
+    fs::create_symlink(file.toStdString(), Path("mine.twl").toStdString());
+    const std::optional<NotReplaced> refusal = Refusal("mine.twl");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->reason, refused);
+    EXPECT_EQ(Read("shared/report.twl"), "old");
 }
 
 // A save that fails leaves the old file as it was, or no file where there

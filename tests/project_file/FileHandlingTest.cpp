@@ -607,6 +607,32 @@ TEST_F(FileHandling, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     EXPECT_EQ(status.st_gid, 23456u);
 }
 
+// A file that another user made in a folder shared as /tmp is, saved over,
+// would take the project and stay theirs: Save As names it, even for root,
+// and the file and the project's own file stay as they were.
+TEST_F(FileHandling, SaveAsOverAnotherUsersFileInASharedStickyFolderIsRefusedByName) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a file to another user";
+    }
+    const QString current = Path("site.twl");
+    TypeFixtureProject();
+    SaveAs(current);
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 01777), 0);
+    const QString path = Path("report.twl");
+    WriteBytes(path, "kept");
+    ASSERT_EQ(chown(path.toLocal8Bit().constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0666), 0);
+    SaveAs(path);
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<QString>({"The project was not saved: the file " + path +
+                                    " could not be written (The file " + path +
+                                    ", another user's in a folder that other users may write "
+                                    "and that has the sticky bit, is not replaced). The file on "
+                                    "disk is unchanged."}));
+    EXPECT_EQ(FileBytes(path), "kept");
+    ExpectCurrentFile(current);
+}
+
 // An ordinary user saves a colleague's project in a folder both may write:
 // the file becomes the user's, and Save says whose it was and whose it is,
 // once, after it has saved.
