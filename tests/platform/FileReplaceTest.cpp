@@ -127,24 +127,30 @@ TEST_F(FileReplace, ReplacedFilesKeepTheirOwnerGroupAndMode) {
 // A member of the project's group saves a colleague's file: only root gives
 // a file to another user, so it becomes the member's, and the user is told,
 // the file written all the same. The group is the project's still, where it
-// is one of the member's; where it is not, that is told too.
+// is one of the member's; where it is not, that is told too. Where the file
+// system keeps access lists, the file's names the colleague, and the group.
 TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as another user, which only root may";
     }
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    const bool lists = KeepsAccessLists();
     struct Case {
         gid_t group;
         gid_t kept;
         QString told;
+        QString named;
     };
     const Case cases[] = {
         {ProjectGroup, ProjectGroup,
          "its owner could not be kept (Operation not permitted): it belonged to 12345, group "
-         "23456, and now belongs to nobody, group 23456."},
+         "23456, and now belongs to nobody, group 23456.",
+         " Its access list now names 12345, with the access its owner had."},
         {34567, 0,
          "its owner and group could not be kept (Operation not permitted): it belonged to 12345, "
-         "group 34567, and now belongs to nobody, group root."},
+         "group 34567, and now belongs to nobody, group root.",
+         " Its access list now names 12345 and group 34567, with the access its owner and its "
+         "group had."},
     };
     for (const Case& c : cases) {
         Write("shared.twl", "old");
@@ -155,7 +161,10 @@ TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
             const AsGroupMember member(ProjectGroup);
             note = ReplaceRegularFile(Path("shared.twl"), "new");
         }
-        EXPECT_EQ(note, "The file " + Path("shared.twl") + " was written, but " + c.told);
+        EXPECT_EQ(note.value_or("").toStdString(),
+                  ("The file " + Path("shared.twl") + " was written, but " + c.told +
+                   (lists ? c.named : ""))
+                      .toStdString());
         const struct stat status = Status("shared.twl");
         EXPECT_EQ(status.st_uid, Nobody);
         EXPECT_EQ(status.st_gid, c.kept);
@@ -265,22 +274,6 @@ TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
-
-namespace {
-
-// The user's umask for a new file while it lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : before_(umask(mask)) {}
-    ~Umask() { umask(before_); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t before_;
-};
-
-} // namespace
 
 // A private project in a folder others may list: while it is saved, another
 // user opens every file in the folder, before the first byte and after the
