@@ -75,6 +75,18 @@ mode_t AccessList::PermissionsOfNewFile(mode_t mode) const {
            (Of(Others) & mode & 07);
 }
 
+bool AccessList::LetsInUnnamed(bool formerOwner, bool formerGroup) const {
+    const bool ofTheModeAlone =
+        std::all_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
+            return entry.tag == Owner || entry.tag == Group || entry.tag == Others;
+        });
+    const auto letIn = [this](std::uint16_t had) {
+        return (Of(Group) & had) == had && (Of(Others) & had) == had;
+    };
+    return ofTheModeAlone && (!formerOwner || letIn(Of(Owner))) &&
+           (!formerGroup || letIn(Of(Group)));
+}
+
 AccessList AccessList::NamingFormer(std::optional<uid_t> formerOwner,
                                     std::optional<gid_t> formerGroup) const {
     AccessList named = *this;

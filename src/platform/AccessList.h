@@ -39,6 +39,12 @@ public:
     // default list this is, the umask ignored, as the system gives them.
     mode_t PermissionsOfNewFile(mode_t mode) const;
 
+    // Whether a file with this list lets its former owner (where
+    // `formerOwner`) and the members of its former group (where
+    // `formerGroup`) in as before without naming them: a list of the mode
+    // alone, whose group and others each have what they had.
+    bool LetsInUnnamed(bool formerOwner, bool formerGroup) const;
+
     // This list of a file that could not keep its owner (`formerOwner`) or
     // its group (`formerGroup`), naming each with what it had: the owner
     // with its owner's permissions, the group with what its group got. The

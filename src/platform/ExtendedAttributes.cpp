@@ -109,10 +109,12 @@ void ExtendedAttributes::GiveAttributes(int file, QStringList& lost) const {
 
 mode_t ExtendedAttributes::GiveAccessList(int file, const FormerOwnership& former,
                                           QStringList& lost) const {
-    const bool formerNamed = former.owner || former.group;
+    const AccessList old =
+        accessList_.empty() ? AccessList::OfPermissions(mode_) : AccessList(accessList_);
+    // A former owner or group the mode lets in as before needs no list.
+    const bool formerNamed = (former.owner || former.group) &&
+                             !old.LetsInUnnamed(former.owner.has_value(), former.group.has_value());
     if (!accessList_.empty() || formerNamed) {
-        const AccessList old =
-            accessList_.empty() ? AccessList::OfPermissions(mode_) : AccessList(accessList_);
         const std::string given =
             formerNamed ? old.NamingFormer(former.owner, former.group).SystemForm() : accessList_;
         // The list sets the mode's permissions as its entries give them.
@@ -132,8 +134,7 @@ mode_t ExtendedAttributes::GiveAccessList(int file, const FormerOwnership& forme
                            "groups the list named have only what its group or others have");
         }
     }
-    const mode_t withoutList =
-        accessList_.empty() ? mode_ & 0777 : AccessList(accessList_).PermissionsWithoutIt();
+    const mode_t withoutList = accessList_.empty() ? mode_ & 0777 : old.PermissionsWithoutIt();
     // A file system that keeps lists gives a new file its folder's.
     if (fgetxattr(file, AccessListName, nullptr, 0) < 0 &&
         (errno == ENODATA || errno == EOPNOTSUPP)) {

@@ -34,12 +34,13 @@ public:
     // so that a list the file got from its folder opens it to nobody once the
     // mode sets its mask, nor takes the room the attributes need. The list
     // names the owner and group `former` the file could not keep, with what
-    // they had, one made for them where the old file had none. Adds what it
-    // could not keep, and what the list now names, to `lost`; returns the
-    // permissions (mode & 0777) the file is to have, which are the list's own
-    // where it was given. Where the list cannot be kept, those of a file open
-    // to nobody more than the list let in; where the folder's list cannot be
-    // taken away, its group's at nothing, whose mask then shuts every entry.
+    // they had, one made for them where the old file had none and its mode
+    // alone would not let them in as before. Adds what it could not keep,
+    // and what the list now names, to `lost`; returns the permissions (mode
+    // & 0777) the file is to have, which are the list's own where it was
+    // given. Where the list cannot be kept, those of a file open to nobody
+    // more than the list let in; where the folder's list cannot be taken
+    // away, its group's at nothing, whose mask then shuts every entry.
     mode_t GiveAccessList(int file, const FormerOwnership& former, QStringList& lost) const;
 
     // Gives `file` the attributes, once a list from its folder has made room

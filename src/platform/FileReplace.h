@@ -61,7 +61,8 @@ using OwnershipNote = std::optional<QString>;
 // group of their own: a member of a project's group who saves a colleague's
 // file cannot give it back to the colleague. Its access list then names the
 // colleague, and a group not kept, with what each had, one made where the
-// old file had none: whoever could open the file can open it still. A file
+// old file had none and its mode alone would not let them in as before:
+// whoever could open the file can open it still, and nobody else. A file
 // system may keep no access list or attributes, or not let the new file lose
 // the list its folder gave it, or the user may not read an attribute. The
 // file is written all the same, so that the save is not lost, no more open

@@ -176,7 +176,8 @@ TEST_F(FileReplace, AnAttributeTheUserMayNotReadIsToldAndTheFileWritten) {
 // owner, and the group it could not keep with what it had. Whoever could
 // open the file before can open it after, and nobody else: the mask widens
 // only as far as the colleague needs, and the other entries are capped at
-// what they got. A file without a list gets one that names her.
+// what they got. A file without a list gets one that names her, unless its
+// mode lets her in as before.
 TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as other users, which only root may";
@@ -185,8 +186,10 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
         GTEST_SKIP() << "this file system keeps no access lists";
     }
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
-    const QString owner = "it belonged to 12345, group 23456, and now belongs to nobody, group "
-                          "23456. Its access list now names 12345, with the access its owner had.";
+    const QString notKept = "its owner could not be kept (Operation not permitted): it belonged "
+                            "to 12345, group 23456, and now belongs to nobody, group 23456.";
+    const QString owner =
+        notKept + " Its access list now names 12345, with the access its owner had.";
     struct Case {
         std::string list; // none where empty
         mode_t mode;
@@ -205,7 +208,7 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
              {Group, 0},
              {Mask, 6},
              {Others, 0}}),
-         0660, ProjectGroup, "its owner could not be kept (Operation not permitted): " + owner},
+         0660, ProjectGroup, owner},
         // The mask widens to the owner's execute, which nobody else gets.
         {Of({{Owner, 7}, {User, 7, Bob}, {User, 6, Nobody}, {Group, 4}, {Mask, 6}, {Others, 0}}),
          0760, ProjectGroup,
@@ -216,10 +219,11 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
              {Group, 4},
              {Mask, 7},
              {Others, 0}}),
-         0770, ProjectGroup, "its owner could not be kept (Operation not permitted): " + owner},
+         0770, ProjectGroup, owner},
         {"", 0660, ProjectGroup,
          Of({{Owner, 6}, {User, 6, Colleague}, {Group, 6}, {Mask, 6}, {Others, 0}}), 0660,
-         ProjectGroup, "its owner could not be kept (Operation not permitted): " + owner},
+         ProjectGroup, owner},
+        {"", 0666, ProjectGroup, "", 0666, ProjectGroup, notKept},
         {Of({{Owner, 6}, {User, 6, Nobody}, {Group, 4}, {Mask, 6}, {Others, 0}}), 0660, OtherGroup,
          Of({{Owner, 6},
              {User, 6, Colleague},

@@ -127,30 +127,24 @@ TEST_F(FileReplace, ReplacedFilesKeepTheirOwnerGroupAndMode) {
 // A member of the project's group saves a colleague's file: only root gives
 // a file to another user, so it becomes the member's, and the user is told,
 // the file written all the same. The group is the project's still, where it
-// is one of the member's; where it is not, that is told too. Where the file
-// system keeps access lists, the file's names the colleague, and the group.
+// is one of the member's; where it is not, that is told too.
 TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as another user, which only root may";
     }
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
-    const bool lists = KeepsAccessLists();
     struct Case {
         gid_t group;
         gid_t kept;
         QString told;
-        QString named;
     };
     const Case cases[] = {
         {ProjectGroup, ProjectGroup,
          "its owner could not be kept (Operation not permitted): it belonged to 12345, group "
-         "23456, and now belongs to nobody, group 23456.",
-         " Its access list now names 12345, with the access its owner had."},
+         "23456, and now belongs to nobody, group 23456."},
         {34567, 0,
          "its owner and group could not be kept (Operation not permitted): it belonged to 12345, "
-         "group 34567, and now belongs to nobody, group root.",
-         " Its access list now names 12345 and group 34567, with the access its owner and its "
-         "group had."},
+         "group 34567, and now belongs to nobody, group root."},
     };
     for (const Case& c : cases) {
         Write("shared.twl", "old");
@@ -161,10 +155,7 @@ TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
             const AsGroupMember member(ProjectGroup);
             note = ReplaceRegularFile(Path("shared.twl"), "new");
         }
-        EXPECT_EQ(note.value_or("").toStdString(),
-                  ("The file " + Path("shared.twl") + " was written, but " + c.told +
-                   (lists ? c.named : ""))
-                      .toStdString());
+        EXPECT_EQ(note, "The file " + Path("shared.twl") + " was written, but " + c.told);
         const struct stat status = Status("shared.twl");
         EXPECT_EQ(status.st_uid, Nobody);
         EXPECT_EQ(status.st_gid, c.kept);
