@@ -1,30 +1,35 @@
 #include "platform/ExtendedAttributes.h"
 
+#include "platform/AccessList.h"
 #include "platform/FileFailure.h"
 #include "platform/NotReplaced.h"
 
 #include <QFile>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <endian.h>
 #include <string_view>
 #include <sys/xattr.h>
 
 namespace {
 
-// Where the system keeps a file's access list among its attributes.
+// Where the system keeps a file's access list among its attributes, and a
+// folder's list for its new files.
 constexpr char AccessListName[] = "system.posix_acl_access";
+constexpr char DefaultListName[] = "system.posix_acl_default";
 constexpr std::string_view UserAttributePrefix = "user.";
 
 // What one of the system's attribute calls gives, `call(buffer, size)` as
-// getxattr's and listxattr's are, asked for its size first; false, with the
-// system's errno, where it fails.
+// getxattr's and listxattr's are, asked for its size first, which needs no
+// second call where it is none; false, with the system's errno, where it
+// fails.
 template <typename Call> bool ReadWhole(const Call& call, std::string& into) {
     while (true) {
         const ssize_t size = call(nullptr, 0);
-        if (size >= 0) {
+        if (size == 0) {
+            into.clear();
+            return true;
+        }
+        if (size > 0) {
             into.resize(static_cast<std::size_t>(size));
             const ssize_t read = call(into.data(), into.size());
             if (read >= 0) {
@@ -38,30 +43,6 @@ template <typename Call> bool ReadWhole(const Call& call, std::string& into) {
             return false;
         }
     }
-}
-
-// The permissions an access list in the system's form (a header of 4 bytes,
-// then entries of a tag, permissions and an id, 8 bytes each,
-// little-endian) gives the file's group: its group entry, capped by its mask.
-mode_t GroupPermissions(const std::string& list) {
-    constexpr std::size_t HeaderSize = 4;
-    constexpr std::size_t EntrySize = 8;
-    constexpr std::uint16_t GroupTag = 0x04;
-    constexpr std::uint16_t MaskTag = 0x10;
-    std::uint16_t group = 0;
-    std::uint16_t mask = 07;
-    for (std::size_t at = HeaderSize; at + EntrySize <= list.size(); at += EntrySize) {
-        std::uint16_t tag = 0;
-        std::uint16_t permissions = 0;
-        std::memcpy(&tag, list.data() + at, sizeof tag);
-        std::memcpy(&permissions, list.data() + at + sizeof tag, sizeof permissions);
-        if (le16toh(tag) == GroupTag) {
-            group = le16toh(permissions);
-        } else if (le16toh(tag) == MaskTag) {
-            mask = le16toh(permissions);
-        }
-    }
-    return group & mask & 07;
 }
 
 // "its attribute user.project could not be kept (Permission denied)".
@@ -126,22 +107,56 @@ void ExtendedAttributes::GiveAttributes(int file, QStringList& lost) const {
     }
 }
 
-mode_t ExtendedAttributes::PermissionsWithoutList() const {
-    return accessList_.empty() ? mode_ & 0777 : (mode_ & 0707) | GroupPermissions(accessList_) << 3;
+mode_t ExtendedAttributes::GiveAccessList(int file, const FormerOwnership& former,
+                                          QStringList& lost) const {
+    const AccessList old =
+        accessList_.empty() ? AccessList::OfPermissions(mode_) : AccessList(accessList_);
+    // A former owner or group the mode lets in as before needs no list.
+    const bool formerNamed = (former.owner || former.group) &&
+                             !old.LetsInUnnamed(former.owner.has_value(), former.group.has_value());
+    if (!accessList_.empty() || formerNamed) {
+        const std::string given =
+            formerNamed ? old.NamingFormer(former.owner, former.group).SystemForm() : accessList_;
+        // The list sets the mode's permissions as its entries give them.
+        if (fsetxattr(file, AccessListName, given.data(), given.size(), 0) == 0) {
+            if (formerNamed) {
+                const QString had = former.owner && former.group ? "owner and its group"
+                                    : former.owner               ? "owner"
+                                                                 : "group";
+                lost.push_back("its access list now names " + former.names +
+                               ", with the access its " + had + " had");
+            }
+            return AccessList(given).Permissions();
+        }
+        if (!accessList_.empty()) {
+            lost.push_back("its access list could not be kept (" + SystemReason(errno) +
+                           "): nobody has more access to it than before, and the users and "
+                           "groups the list named have only what its group or others have");
+        }
+    }
+    const mode_t withoutList = accessList_.empty() ? mode_ & 0777 : old.PermissionsWithoutIt();
+    // A file system that keeps lists gives a new file its folder's.
+    if (fgetxattr(file, AccessListName, nullptr, 0) < 0 &&
+        (errno == ENODATA || errno == EOPNOTSUPP)) {
+        return withoutList;
+    }
+    if (fremovexattr(file, AccessListName) == 0 || errno == ENODATA) {
+        return withoutList;
+    }
+    lost.push_back("the access list it got from its folder could not be taken away (" +
+                   SystemReason(errno) +
+                   "): its group, and the users and groups that list names, have no access to it");
+    return withoutList & ~mode_t{070};
 }
 
-mode_t ExtendedAttributes::GiveAccessList(int file, QStringList& lost) const {
-    if (!accessList_.empty()) {
-        // The list sets the mode's permissions as the old file's were.
-        if (fsetxattr(file, AccessListName, accessList_.data(), accessList_.size(), 0) == 0) {
-            return mode_ & 0777;
-        }
-        lost.push_back("its access list could not be kept (" + SystemReason(errno) +
-                       "): the users and groups it named no longer have access");
+std::optional<mode_t> PermissionsByFolderList(const std::string& folder, mode_t mode) {
+    const char* path = folder.c_str();
+    std::string list;
+    if (!ReadWhole([path](char* into,
+                          std::size_t size) { return getxattr(path, DefaultListName, into, size); },
+                   list) ||
+        list.empty()) {
+        return std::nullopt;
     }
-    if (fgetxattr(file, AccessListName, nullptr, 0) >= 0 &&
-        fremovexattr(file, AccessListName) != 0) {
-        RefuseReplacing(errno);
-    }
-    return PermissionsWithoutList();
+    return AccessList(list).PermissionsOfNewFile(mode);
 }

@@ -71,9 +71,14 @@ std::string FreeNameBeside(const std::string& target,
     }
 }
 
-// The mode of any program's new file: 0666 less the user's umask, which the
-// system tells only by setting it, so read where the system shows it.
-mode_t NewFileMode() {
+// The mode of any program's new file in `folder`: 0666 as the folder's
+// default access list leaves it, where it has one; else 0666 less the user's
+// umask, which the system tells only by setting it, so read where the system
+// shows it.
+mode_t NewFileMode(const std::string& folder) {
+    if (const std::optional<mode_t> byList = PermissionsByFolderList(folder, 0666)) {
+        return *byList;
+    }
     std::ifstream status(processStatusPath);
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("Umask:", 0) == 0) {
@@ -97,9 +102,15 @@ QString NameOf(Id id, Lookup lookup, char* Entry::*name) {
     return QString::number(id);
 }
 
+QString OwnerName(uid_t id) {
+    return NameOf(id, getpwuid_r, &passwd::pw_name);
+}
+QString GroupName(gid_t id) {
+    return NameOf(id, getgrgid_r, &group::gr_name);
+}
+
 QString Ownership(const struct stat& status) {
-    return NameOf(status.st_uid, getpwuid_r, &passwd::pw_name) + ", group " +
-           NameOf(status.st_gid, getgrgid_r, &group::gr_name);
+    return OwnerName(status.st_uid) + ", group " + GroupName(status.st_gid);
 }
 
 // A new file that is to take the place of another, removed unless it did.
@@ -125,21 +136,26 @@ public:
         QStringList lost;
         mode_t permissions = 0;
         if (existed_) {
-            KeepOwnerAndGroup(file.Get(), lost);
+            // The owner first: the list names the one the file cannot keep.
+            const FormerOwnership former = KeepOwnerAndGroup(file.Get(), lost);
+            // Then the list, or none: one the file got from its folder would
+            // let the users it names in once the mode set its mask, and takes
+            // room the attributes need. Then the attributes, in that room.
+            // The mode last, as it follows from the list: the list's own
+            // where it was given (a change of mode rewrites its entries for
+            // the owner, the mask and others), else the old file's as its
+            // list left it. The permissions alone yet: a write by any user
+            // but root clears the set-ID bits.
+            permissions = attributes->GiveAccessList(file.Get(), former, lost);
             attributes->GiveAttributes(file.Get(), lost);
-            // The permissions alone yet: a write by any user but root clears
-            // the set-ID bits. The list, where it is kept, comes after them:
-            // a change of mode rewrites its entries for the owner, the mask
-            // and others.
-            SetMode(file.Get(), attributes->PermissionsWithoutList());
-            permissions = attributes->GiveAccessList(file.Get(), lost);
+            SetMode(file.Get(), permissions);
         }
         write([this, &file](std::string_view piece) { WriteAll(file.Get(), piece); });
         if (existed_ && (old_.st_mode & 07000) != 0) {
             // The permissions the file has, which leave a list as it is.
             SetMode(file.Get(), (old_.st_mode & 07000) | permissions);
         } else if (!existed_ && !unnamed_) {
-            SetMode(file.Get(), NewFileMode());
+            SetMode(file.Get(), NewFileMode(FolderOf(target_)));
         }
         // The data on the disk before the name is: a crash between the two
         // leaves the old file, never an empty new one. A file system that
@@ -228,7 +244,16 @@ private:
     // unnamed file in place of another's: where the target is there, the
     // file takes a name beside it first, and the target's at once, nothing
     // between that can wait: a kill between the two leaves the whole file
-    // beside the target, under that name.
+    // beside the target, under that name. The calls, after the sync:
+    //
+    //              over a file                     a new file
+    //   unnamed    linkat to a name beside it,     linkat to the target's name
+    //              rename over the target
+    //   named      rename over the target          rename to the target's name
+    //
+    // and then close. Where the file system cannot sync, the close comes
+    // before the rename, and a new unnamed file loses its name again where
+    // the close fails.
     void TakePlace(FileDescriptor& file, bool synced) {
         bool placed = false;
         if (unnamed_) {
@@ -298,8 +323,8 @@ private:
     }
 
     // Gives the new file the old one's owner and group where the system
-    // allows it; adds what it did not allow to `lost`.
-    void KeepOwnerAndGroup(int file, QStringList& lost) const {
+    // allows it; adds what it did not allow to `lost`, and returns it.
+    FormerOwnership KeepOwnerAndGroup(int file, QStringList& lost) const {
         struct stat made {};
         if (fstat(file, &made) != 0) {
             RefuseFor(errno);
@@ -307,11 +332,11 @@ private:
         const bool ownerDiffers = made.st_uid != old_.st_uid;
         const bool groupDiffers = made.st_gid != old_.st_gid;
         if (!ownerDiffers && !groupDiffers) {
-            return;
+            return {};
         }
         if (fchown(file, ownerDiffers ? old_.st_uid : static_cast<uid_t>(-1),
                    groupDiffers ? old_.st_gid : static_cast<gid_t>(-1)) == 0) {
-            return;
+            return {};
         }
         const int refusal = errno;
         // A user who may not give the file away may still give it its group.
@@ -319,14 +344,24 @@ private:
             fchown(file, static_cast<uid_t>(-1), old_.st_gid) == 0) {
             made.st_gid = old_.st_gid;
         }
-        const bool ownerLost = made.st_uid != old_.st_uid;
-        const bool groupLost = made.st_gid != old_.st_gid;
-        const QString which = ownerLost && groupLost ? "owner and group"
-                              : ownerLost            ? "owner"
-                                                     : "group";
+        FormerOwnership former;
+        QStringList names;
+        if (made.st_uid != old_.st_uid) {
+            former.owner = old_.st_uid;
+            names.push_back(OwnerName(old_.st_uid));
+        }
+        if (made.st_gid != old_.st_gid) {
+            former.group = old_.st_gid;
+            names.push_back("group " + GroupName(old_.st_gid));
+        }
+        former.names = names.join(" and ");
+        const QString which = former.owner && former.group ? "owner and group"
+                              : former.owner               ? "owner"
+                                                           : "group";
         lost.push_back("its " + which + " could not be kept (" + SystemReason(refusal) +
                        "): it belonged to " + Ownership(old_) + ", and now belongs to " +
                        Ownership(made));
+        return former;
     }
 
     // What the new file did not keep of the old one, a sentence for each:

@@ -33,7 +33,8 @@ using OwnershipNote = std::optional<QString>;
 // file system has no unnamed files, it is named after the project from the
 // start, and a new project's file is readable by its owner alone until it is
 // whole; such a save cut short leaves it behind. A new file gets the mode of
-// any program's new file, the user's umask applied.
+// any program's new file: that of the folder's default access list, where it
+// has one, as a mode of 0666 leaves it; else 0666, the user's umask applied.
 //
 // Refused, the file left as it was: what is not a regular file (a folder, a
 // named pipe, a device), named as what it is; a file the system does not let
@@ -50,11 +51,17 @@ using OwnershipNote = std::optional<QString>;
 //
 // Only root may give a file to another user, and a user may give it only a
 // group of their own: a member of a project's group who saves a colleague's
-// file cannot give it back to the colleague. A file system may keep no
-// access list or attributes, or the user may not read an attribute. The file
-// is written all the same, so that the save is not lost, no more open than
-// the old one (without the list, its group has what the list gave the
-// group), and the note returned tells what was not kept. Throws NotReplaced.
+// file cannot give it back to the colleague. Its access list then names the
+// colleague, and a group not kept, with what each had, one made where the
+// old file had none and its mode alone would not let them in as before:
+// whoever could open the file can open it still, and nobody else. A file
+// system may keep no access list or attributes, or not let the new file lose
+// the list its folder gave it, or the user may not read an attribute. The
+// file is written all the same, so that the save is not lost, no more open
+// than the old one for any user (without the list, its group and others have
+// no more than it gave each user and group it named; under its folder's
+// list, its group has nothing, and so nobody that list names), and the note
+// returned tells what was not kept. Throws NotReplaced.
 [[nodiscard]] OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes);
 
 // Takes the bytes of a file piece by piece, in order.

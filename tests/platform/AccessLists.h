@@ -4,9 +4,9 @@
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <sys/xattr.h>
+#include <vector>
 
 // Access lists in the system's own form, as a file keeps them among its
 // attributes: a header of version 2, then entries of a tag, permissions and
@@ -32,7 +32,7 @@ struct Entry {
 };
 
 // The list of `entries`, which stand in the system's order (by tag, then id).
-inline std::string Of(std::initializer_list<Entry> entries) {
+inline std::string Of(const std::vector<Entry>& entries) {
     std::string list;
     const auto put = [&list](auto value) {
         for (std::size_t byte = 0; byte < sizeof value; ++byte) {

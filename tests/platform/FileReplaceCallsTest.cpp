@@ -5,6 +5,8 @@
 #include "AccessLists.h"
 #include "FileReplaceFixture.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ struct Watch {
     std::vector<std::string> calls;
     // The calls that fail, by their record, each with its errno: a close
     // after the system's own, as a close that fails has closed all the same;
-    // fsync and fsetxattr in place of the system's.
+    // fsync, fsetxattr and fremovexattr in place of the system's.
     std::map<std::string, int> failures;
 };
 Watch watch;
@@ -77,6 +79,26 @@ public:
     Watching(const Watching&) = delete;
     Watching& operator=(const Watching&) = delete;
 
+    // The calls recorded before the first write that change the new file's
+    // list, attributes or mode.
+    std::vector<std::string> ChangesBeforeTheFirstWrite() const {
+        std::vector<std::string> changes;
+        for (const std::string& call : watch.calls) {
+            if (call == "write") {
+                break;
+            }
+            if (call.starts_with("fsetxattr") || call.starts_with("fremovexattr") ||
+                call == "fchmod") {
+                changes.push_back(call);
+            }
+        }
+        return changes;
+    }
+    // How many calls `call` were recorded.
+    long Count(const std::string& call) const {
+        return std::count(watch.calls.begin(), watch.calls.end(), call);
+    }
+
     // The calls recorded from the last write on.
     std::vector<std::string> AfterTheLastWrite() const {
         const auto last = std::find(watch.calls.rbegin(), watch.calls.rend(), "write");
@@ -120,6 +142,26 @@ int fsetxattr(int file, const char* name, const void* value, size_t size, int fl
     return failure != 0 ? Fail(failure)
                         : System<int(int, const char*, const void*, size_t, int)>("fsetxattr")(
                               file, name, value, size, flags);
+}
+
+int fremovexattr(int file, const char* name) noexcept {
+    const int failure = WatchedFile(file) ? Record(std::string("fremovexattr ") + name) : 0;
+    return failure != 0 ? Fail(failure) : System<int(int, const char*)>("fremovexattr")(file, name);
+}
+
+ssize_t getxattr(const char* path, const char* name, void* value, size_t size) noexcept {
+    if (Watched(path)) {
+        Record(std::string("getxattr ") + name);
+    }
+    return System<ssize_t(const char*, const char*, void*, size_t)>("getxattr")(path, name, value,
+                                                                                size);
+}
+
+ssize_t listxattr(const char* path, char* names, size_t size) noexcept {
+    if (Watched(path)) {
+        Record("listxattr");
+    }
+    return System<ssize_t(const char*, char*, size_t)>("listxattr")(path, names, size);
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
@@ -232,22 +274,33 @@ TEST_F(FileReplace, AFailedCloseIsToldOnlyWhereTheFileWasNotSynced) {
 }
 
 // Where the file system cannot keep an access list, the new file is left no
-// more open than the old one: its group has what the list gave the group,
-// not the mask the old mode showed, and the users and groups the list named
-// have nothing. The user is told, with the attribute it could not keep.
+// more open than the old one for any user: a user the list named falls to
+// its group, if a member, else to others, and a member of a group it named
+// to others, so the group has no more than the list gave every user it
+// named, and others no more than it gave every user and group. The user is
+// told, with each attribute it could not keep.
 TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
     using namespace AccessLists;
+    constexpr std::uint32_t Bob = 34567;
     struct Case {
         std::string list;
         mode_t mode;
         mode_t kept;
     };
     const Case cases[] = {
-        {Of({{Owner, 6}, {User, 6, 34567}, {Group, 0}, {Mask, 6}, {Others, 0}}), 0660, 0600},
+        {Of({{Owner, 6}, {User, 6, Bob}, {Group, 0}, {Mask, 6}, {Others, 0}}), 0660, 0600},
         {Of({{Owner, 7}, {Group, 5}, {NamedGroup, 7, ProjectGroup}, {Mask, 7}, {Others, 0}}), 02770,
          02750},
         // The mask caps the group's own entry.
         {Of({{Owner, 6}, {User, 6, Colleague}, {Group, 6}, {Mask, 4}, {Others, 0}}), 0640, 0640},
+        // The whole group but one user, or every user but one.
+        {Of({{Owner, 6}, {User, 0, Bob}, {Group, 6}, {Mask, 6}, {Others, 4}}), 0664, 0600},
+        {Of({{Owner, 6}, {User, 0, Bob}, {Group, 4}, {Mask, 4}, {Others, 4}}), 0644, 0600},
+        // Every user but a group's members.
+        {Of({{Owner, 6}, {Group, 4}, {NamedGroup, 0, ProjectGroup}, {Mask, 4}, {Others, 4}}), 0644,
+         0640},
+        // A user let in as others are.
+        {Of({{Owner, 6}, {User, 6, Bob}, {Group, 4}, {Mask, 6}, {Others, 4}}), 0664, 0644},
     };
     const QString path = Path("team.twl");
     for (const bool unnamed : {true, false}) {
@@ -260,18 +313,33 @@ TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
             }
             ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
             ASSERT_TRUE(Give(path, "user.project", "culvert-7"));
+            ASSERT_TRUE(Give(path, "user.drawing", "sheet 4"));
+            // In the order the system lists them.
+            std::string names(256, '\0');
+            names.resize(listxattr(path.toLocal8Bit().constData(), names.data(), names.size()));
+            QStringList attributes;
+            for (const QString& name : QString::fromStdString(names).split(QChar(0))) {
+                if (name.startsWith("user.")) {
+                    attributes.push_back(name);
+                }
+            }
+            ASSERT_EQ(attributes.size(), 2);
             OwnershipNote note;
             {
                 const Watching notKept(dir.path(),
                                        {{"fsetxattr system.posix_acl_access", EOPNOTSUPP},
-                                        {"fsetxattr user.project", EOPNOTSUPP}});
+                                        {"fsetxattr user.project", EOPNOTSUPP},
+                                        {"fsetxattr user.drawing", EOPNOTSUPP}});
                 note = ReplaceRegularFile(path, "new");
             }
-            EXPECT_EQ(note, "The file " + path +
-                                " was written, but its attribute user.project could not be kept "
-                                "(Operation not supported). Its access list could not be kept "
-                                "(Operation not supported): the users and groups it named no "
-                                "longer have access.");
+            EXPECT_EQ(note.value_or("").toStdString(),
+                      ("The file " + path +
+                       " was written, but its access list could not be kept (Operation not "
+                       "supported): nobody has more access to it than before, and the users and "
+                       "groups the list named have only what its group or others have. Its "
+                       "attributes " +
+                       attributes.join(", ") + " could not be kept (Operation not supported).")
+                          .toStdString());
             EXPECT_EQ(Status("team.twl").st_mode & 07777, c.kept)
                 << std::oct << c.mode << ", unnamed " << unnamed;
             EXPECT_EQ(AttributeOf(path, AccessName), "");
@@ -279,4 +347,125 @@ TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
             EXPECT_EQ(Entries(), QStringList({"team.twl"}));
         }
     }
+}
+
+// A folder's default list gives the new file a list, which the file system
+// may not let it lose: the file is written all the same, its group's bits at
+// nothing, whose mask then shuts the group and every user and group that
+// list names, and the user is told.
+TEST_F(FileReplace, AFolderListThatCannotBeTakenAwayShutsEveryoneItNamesAndIsTold) {
+    using namespace AccessLists;
+    const QString folder = Path("team");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    if (!Give(folder, DefaultName,
+              Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}}))) {
+        ASSERT_EQ(errno, EOPNOTSUPP);
+        GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    const QString stuck = "access list it got from its folder could not be taken away "
+                          "(Operation not permitted): its group, and the users and groups that "
+                          "list names, have no access to it.";
+    struct Case {
+        std::string list; // the old file's; none where empty
+        mode_t mode;
+        mode_t kept;
+        QString told;
+    };
+    const Case cases[] = {
+        {"", 0644, 0604, "the " + stuck},
+        {Of({{Owner, 6}, {User, 6, Colleague}, {Group, 4}, {Mask, 6}, {Others, 4}}), 0664, 0604,
+         "its access list could not be kept (Operation not supported): nobody has more access to "
+         "it than before, and the users and groups the list named have only what its group or "
+         "others have. The " +
+             stuck},
+    };
+    const QString path = Path("team/p.twl");
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        for (const Case& c : cases) {
+            Write("team/p.twl", "old");
+            ASSERT_TRUE(c.list.empty()
+                            ? removexattr(path.toLocal8Bit().constData(), AccessName) == 0
+                            : Give(path, AccessName, c.list));
+            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
+            OwnershipNote note;
+            {
+                const Watching cannotLose(dir.path(),
+                                          {{"fsetxattr system.posix_acl_access", EOPNOTSUPP},
+                                           {"fremovexattr system.posix_acl_access", EPERM}});
+                note = ReplaceRegularFile(path, "new");
+            }
+            const std::string at =
+                std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
+            EXPECT_EQ(note.value_or("").toStdString(),
+                      ("The file " + path + " was written, but " + c.told).toStdString())
+                << at;
+            // The mode of a file with a list shows its mask.
+            EXPECT_EQ(Status("team/p.twl").st_mode & 07777, c.kept) << at;
+            EXPECT_NE(AttributeOf(path, AccessName), "") << at;
+            EXPECT_EQ(Read("team/p.twl"), "new");
+        }
+    }
+}
+
+// The new file over an old one gets the old one's list first, or loses the
+// one it got from its folder, which would let in the users it names once
+// the mode set its mask and takes room the attributes need; then the
+// attributes, then the mode: all before the first byte.
+TEST_F(FileReplace, TheListComesFirstThenTheAttributesThenTheMode) {
+    using namespace AccessLists;
+    const QString folder = Path("team");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    if (!Give(folder, DefaultName,
+              Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}}))) {
+        ASSERT_EQ(errno, EOPNOTSUPP);
+        GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    const QString path = Path("team/p.twl");
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        for (const bool withList : {false, true}) {
+            Write("team/p.twl", "old");
+            ASSERT_TRUE(withList ? Give(path, AccessName,
+                                        Of({{Owner, 6},
+                                            {User, 6, Colleague},
+                                            {Group, 4},
+                                            {Mask, 6},
+                                            {Others, 0}}))
+                                 : removexattr(path.toLocal8Bit().constData(), AccessName) == 0);
+            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0640), 0);
+            ASSERT_TRUE(Give(path, "user.project", "culvert-7"));
+            const Watching watching(dir.path());
+            EXPECT_EQ(ReplaceRegularFile(path, "new"), std::nullopt);
+            EXPECT_EQ(watching.ChangesBeforeTheFirstWrite(),
+                      std::vector<std::string>({withList ? "fsetxattr system.posix_acl_access"
+                                                         : "fremovexattr system.posix_acl_access",
+                                                "fsetxattr user.project", "fchmod"}))
+                << "unnamed " << unnamed << ", with a list " << withList;
+        }
+    }
+}
+
+// The size of a file's list of attributes, or of an attribute, is asked
+// first: where it is none, there is nothing more to ask.
+TEST_F(FileReplace, AnEmptyListOfAttributesOrAnEmptyAttributeIsAskedOnce) {
+    using namespace AccessLists;
+    Write("k.twl", "old");
+    const QByteArray path = Path("k.twl").toLocal8Bit();
+    // Some systems give every file an attribute of their own.
+    const bool listed = listxattr(path.constData(), nullptr, 0) > 0;
+    {
+        const Watching watching(dir.path());
+        EXPECT_EQ(ReplaceRegularFile(Path("k.twl"), "new"), std::nullopt);
+        EXPECT_EQ(watching.Count("listxattr"), listed ? 2 : 1);
+        EXPECT_EQ(watching.Count("getxattr system.posix_acl_access"), 1);
+    }
+    if (!Give(Path("k.twl"), "user.empty", "")) {
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    }
+    const Watching watching(dir.path());
+    EXPECT_EQ(ReplaceRegularFile(Path("k.twl"), "new"), std::nullopt);
+    EXPECT_EQ(watching.Count("listxattr"), 2);
+    EXPECT_EQ(watching.Count("getxattr user.empty"), 1);
+    EXPECT_EQ(getxattr(path.constData(), "user.empty", nullptr, 0), 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessLists.h"
 #include "FakeDialogs.h"
 #include "ScratchFolder.h"
 #include "platform/FileReplace.h"
@@ -28,6 +29,16 @@ struct FileReplace : ScratchFolder {
         return QDir(folder.isEmpty() ? dir.path() : Path(folder))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     }
+    // Whether the file system of the folder keeps access lists.
+    bool KeepsAccessLists() const {
+        using namespace AccessLists;
+        Write("probe", "");
+        const bool keeps =
+            Give(Path("probe"), AccessName,
+                 Of({{Owner, 6}, {User, 6, Colleague}, {Group, 0}, {Mask, 6}, {Others, 0}}));
+        QFile::remove(Path("probe"));
+        return keeps;
+    }
     // The refusal of a replacement of `name`; nullopt where it was replaced.
     std::optional<NotReplaced> Refusal(const QString& name) const {
         try {
@@ -49,4 +60,16 @@ public:
     ~UnnamedFiles() { FileReplaceForTests::AllowUnnamedFile(true); }
     UnnamedFiles(const UnnamedFiles&) = delete;
     UnnamedFiles& operator=(const UnnamedFiles&) = delete;
+};
+
+// The user's umask for a new file while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : before_(umask(mask)) {}
+    ~Umask() { umask(before_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t before_;
 };

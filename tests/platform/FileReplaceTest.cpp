@@ -267,22 +267,6 @@ TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-namespace {
-
-// The user's umask for a new file while it lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : before_(umask(mask)) {}
-    ~Umask() { umask(before_); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t before_;
-};
-
-} // namespace
-
 // A private project in a folder others may list: while it is saved, another
 // user opens every file in the folder, before the first byte and after the
 // last, and reads none. An unnamed file is not there to open; a named one is
