@@ -103,7 +103,12 @@ AccessList AccessList::NamingFormer(std::optional<uid_t> formerOwner,
         named.Set(User, Of(Owner), *formerOwner);
     }
     if (formerGroup) {
-        named.Set(NamedGroup, Of(Group) & before, *formerGroup);
+        const std::uint16_t groupHad = Of(Group) & before;
+        named.Set(NamedGroup, groupHad, *formerGroup);
+        // The file's group is now the saver's, whose members were others to
+        // the old file, or members of its group too: none gets more than
+        // either gave.
+        named.Set(Group, Of(Others) & groupHad);
     }
     named.Set(Mask, mask);
     return named;

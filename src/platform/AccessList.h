@@ -49,7 +49,9 @@ public:
     // its group (`formerGroup`), naming each with what it had: the owner
     // with its owner's permissions, the group with what its group got. The
     // mask is widened only as far as that needs, and every other entry of
-    // its class is capped at what it got, so that nobody else gets more.
+    // its class is capped at what it got, so that nobody else gets more; the
+    // group the file now has gets what others and the former group both
+    // got.
     AccessList NamingFormer(std::optional<uid_t> formerOwner,
                             std::optional<gid_t> formerGroup) const;
 

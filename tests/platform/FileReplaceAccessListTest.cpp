@@ -228,7 +228,7 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
          Of({{Owner, 6},
              {User, 6, Colleague},
              {User, 6, Nobody},
-             {Group, 4},
+             {Group, 0},
              {NamedGroup, 4, OtherGroup},
              {Mask, 6},
              {Others, 0}}),
@@ -237,13 +237,10 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
          "group 45678, and now belongs to nobody, group root. Its access list now names 12345 "
          "and group 45678, with the access its owner and its group had."},
     };
-    // The colleague, a user the list names, a member of each group, a user
-    // of no group; none of them in root's group, which the last file gets.
-    const Someone others[] = {{Colleague, {ProjectGroup}},
-                              {Bob, {}},
-                              {56789, {ProjectGroup}},
-                              {67890, {OtherGroup}},
-                              {78901, {}}};
+    // The colleague, a user the list names, a member of each group, a
+    // member of root's group, which the last file gets, a user of no group.
+    const Someone others[] = {{Colleague, {ProjectGroup}}, {Bob, {}},    {56789, {ProjectGroup}},
+                              {67890, {OtherGroup}},       {89012, {0}}, {78901, {}}};
     const QString path = Path("colleague.twl");
     for (const bool unnamed : {true, false}) {
         const UnnamedFiles allowed(unnamed);
