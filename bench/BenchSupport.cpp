@@ -3,6 +3,11 @@
 #include <QFile>
 
 #include <fstream>
+#include <sstream>
+
+namespace {
+bool boundPassed = false;
+} // namespace
 
 std::string FileBytes(const QString& path) {
     QFile file(path);
@@ -50,4 +55,17 @@ double StatusMegabytes(const std::string& field) {
         status.ignore(4096, '\n');
     }
     return 0;
+}
+
+void HoldBound(benchmark::State& state, const std::string& what, double measured, double most) {
+    if (measured > most) {
+        boundPassed = true;
+        std::ostringstream message;
+        message << what << ": " << measured << ", past its bound of " << most;
+        state.SkipWithError(message.str().c_str());
+    }
+}
+
+bool ABoundWasPassed() {
+    return boundPassed;
 }

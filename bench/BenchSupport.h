@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <string>
 
@@ -25,3 +27,10 @@ void ResetPeakResident();
 double PeakResidentMegabytes();
 // A field of the kernel's account of this process's memory, such as "VmRSS:".
 double StatusMegabytes(const std::string& field);
+
+// Fails the row of `state` where `measured` is past `most`, naming `what`:
+// the benchmark program then ends with a failure once every row has run, so
+// that `make bench` fails.
+void HoldBound(benchmark::State& state, const std::string& what, double measured, double most);
+// Whether a row was past its bound.
+bool ABoundWasPassed();

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace {
@@ -17,11 +18,12 @@ const std::string Header = "\"TARNWELLSOFTWAREVSHACHS\"\r\n\"ENGLISHUNITS\"\r\n"
 const std::string End = "\"END_OF_FILE\"\r\n";
 
 enum class Damage {
-    RepeatedRecord, // one record, the same each time
-    ChangedRecord,  // one place set again and again to another value
-    UnknownItems,   // records of items that no section knows
-    EmptyFields,    // lines of commas
-    AfterTheEnd,    // the example's records again and again after its end record
+    RepeatedRecord,          // one record, the same each time
+    ChangedRecord,           // one place set again and again to another value
+    UnknownItems,            // records of items that no section knows
+    EmptyFields,             // lines of commas
+    EmptyFieldsAfterARecord, // the same after a record, passed by the read of the records
+    AfterTheEnd,             // the example's records again and again after its end record
 };
 
 // `megabytes` of records of the damage, inside a header and an end record.
@@ -41,6 +43,11 @@ std::string DamagedFile(Damage damage, int64_t megabytes) {
         case Damage::UnknownItems:
             file += "\"SITEIDINFO7438579\"," + std::to_string(100 + i) + ",\"x\"\r\n";
             break;
+        case Damage::EmptyFieldsAfterARecord:
+            if (i == 0) {
+                file += "\"SITEIDINFO7438579\",4,\"Route 614\"\r\n";
+            }
+            [[fallthrough]];
         case Damage::EmptyFields:
             file += std::string(78, ',') + "\r\n";
             break;
@@ -52,26 +59,54 @@ std::string DamagedFile(Damage damage, int64_t megabytes) {
     return damage == Damage::AfterTheEnd ? file : file + End;
 }
 
-void OpenDamagedFile(benchmark::State& state, Damage damage) {
+// What a kind's Open is held against: another kind's of the same size, timed
+// in turn with it under the same load of the machine, and the most that the
+// ratio of their times may be.
+struct Against {
+    Damage damage;
+    const char* name;
+    double most;
+};
+
+// Seconds that File Open of `path` took.
+double TimedOpen(BenchProgram& program, const QString& path) {
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    program.Open(path);
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+void OpenDamagedFile(benchmark::State& state, Damage damage,
+                     std::optional<Against> against = std::nullopt) {
     BenchProgram program;
     QTemporaryDir dir;
     const QString path = dir.filePath("damaged.twl");
-    if (!program.Started() || !WriteBytes(path, DamagedFile(damage, state.range(0)))) {
+    const QString againstPath = dir.filePath("against.twl");
+    if (!program.Started() || !WriteBytes(path, DamagedFile(damage, state.range(0))) ||
+        (against && !WriteBytes(againstPath, DamagedFile(against->damage, state.range(0))))) {
         state.SkipWithError("the program did not start or the file could not be written");
         return;
     }
     double seconds = 0;
+    double againstSeconds = 0;
     for (auto _ : state) {
-        const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-        program.Open(path);
-        seconds += Seconds(std::chrono::steady_clock::now() - start);
+        seconds += TimedOpen(program, path);
+        if (against) {
+            state.PauseTiming();
+            againstSeconds += TimedOpen(program, againstPath);
+            state.ResumeTiming();
+        }
     }
     state.counters["ms_per_MB"] = 1000 * seconds / static_cast<double>(state.iterations()) /
                                   static_cast<double>(state.range(0));
+    if (against) {
+        const std::string ratio = std::string("to_") + against->name;
+        state.counters[ratio] = seconds / againstSeconds;
+        HoldBound(state, ratio, seconds / againstSeconds, against->most);
+    }
 }
 
-#define TW_DAMAGED(name)                                                                           \
-    BENCHMARK_CAPTURE(OpenDamagedFile, name, Damage::name)                                         \
+#define TW_DAMAGED(name, ...)                                                                      \
+    BENCHMARK_CAPTURE(OpenDamagedFile, name, Damage::name __VA_OPT__(, ) __VA_ARGS__)              \
         ->Arg(4)                                                                                   \
         ->Arg(16)                                                                                  \
         ->Unit(benchmark::kMillisecond)
@@ -79,7 +114,12 @@ void OpenDamagedFile(benchmark::State& state, Damage damage) {
 TW_DAMAGED(RepeatedRecord);
 TW_DAMAGED(ChangedRecord);
 TW_DAMAGED(UnknownItems);
-TW_DAMAGED(EmptyFields);
+// The header check passes lines of commas, a spreadsheet's empty rows, a line
+// at a time, as the read of the records passes them after a record: in about
+// the same time, where a read of each of their empty fields takes three to six
+// times it.
+TW_DAMAGED(EmptyFields, Against{Damage::EmptyFieldsAfterARecord, "EmptyFieldsAfterARecord", 2.0});
+TW_DAMAGED(EmptyFieldsAfterARecord);
 TW_DAMAGED(AfterTheEnd);
 
 } // namespace

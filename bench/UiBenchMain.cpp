@@ -1,4 +1,5 @@
 // The benchmarks of windows, grids and reports need a QApplication.
+#include "BenchSupport.h"
 #include "FreshProgram.h"
 #include "RowCapProject.h"
 
@@ -27,5 +28,5 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return ABoundWasPassed() ? 1 : 0;
 }

@@ -40,8 +40,8 @@ int OpenForReading(const char* name, const BeforeWaiting& beforeWaiting) {
         if (beforeWaiting) {
             beforeWaiting();
         }
-        // A signal that the program takes while it waits ends the wait early,
-        // not the Open.
+        // A signal that the program takes while it waits ends this one open
+        // (EINTR), not the Open: the loop opens the file again, and waits again.
         int waited = -1;
         do {
             waited = open(name, O_RDONLY | O_CLOEXEC);

@@ -1,15 +1,28 @@
 #include "platform/Dialogs.h"
 
+#include "DialogListing.h"
 #include "LeaseHolder.h"
 #include "ScratchFolder.h"
 
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-using FileDialogTypes = ScratchFolder;
+namespace {
+
+struct FileDialogTypes : ScratchFolder {
+    // An open dialog of the project's files in the test's folder, made as the
+    // program makes its own, that types its files by name.
+    void SetUp() override {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        Dialogs::TypeFilesByName(dialog);
+    }
+
+    QFileDialog dialog{nullptr, "Open", dir.path(), "Tarnwell (*.twl);;All Files (*.*)"};
+};
+
+} // namespace
 
 // A file dialog lists the files of its folder by name, size, type and date,
 // and opens none of them: a file that another program holds under a lease, as
@@ -22,22 +35,22 @@ TEST_F(FileDialogTypes, ADialogTellsAFilesTypeWithoutOpeningIt) {
     if (!holder.Granted()) {
         GTEST_SKIP() << "this system grants no lease here";
     }
-    QFileDialog dialog(nullptr, "Open", dir.path(), "Tarnwell (*.twl);;All Files (*.*)");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setViewMode(QFileDialog::Detail);
-    Dialogs::TypeFilesByName(dialog);
+    dialog.selectNameFilter("All Files (*.*)");
     dialog.show();
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    ASSERT_NE(model, nullptr);
-    const QModelIndex file = model->index(Path("leased.twl"));
-    const QModelIndex pdf = model->index(Path("report.pdf"));
-    // Its type and icon, as the list shows them, and time for the model's own
-    // thread to gather what it shows of each file.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return !model->data(file.siblingAtColumn(2)).toString().isEmpty() &&
-               !model->data(pdf.siblingAtColumn(2)).toString().isEmpty();
-    }));
-    model->fileIcon(file);
-    QTest::qWait(300);
+    EXPECT_FALSE(ListedType(dialog, Path("leased.twl")).isEmpty());
+    EXPECT_FALSE(ListedType(dialog, Path("report.pdf")).isEmpty());
     EXPECT_FALSE(holder.AskedToLetGo());
+}
+
+// The system's types know no project file by its extension: the dialog lists
+// one, of the extension its file types name, in any letter case, as text, and
+// not as of a type unknown.
+TEST_F(FileDialogTypes, AProjectFileIsListedAsText) {
+    for (const QString name : {"site.twl", "SITE.TWL"}) {
+        Write(name, "\"TARNWELLSOFTWAREVSHACHS\"\r\n");
+    }
+    dialog.show();
+    for (const QString name : {"site.twl", "SITE.TWL"}) {
+        EXPECT_EQ(ListedType(dialog, Path(name)).toStdString(), PlainTextType().toStdString());
+    }
 }

@@ -6,6 +6,8 @@
 #include "project_file/FieldReader.h"
 #include "project_file/FileHandling.h"
 
+#include <QCoreApplication>
+
 #include <csignal>
 #include <ctime>
 #include <sys/syscall.h>
@@ -86,4 +88,21 @@ TEST_F(OpenWait, TheWaitCursorShowsWhileOpenWaitsForTheFileAndReadsIt) {
     EXPECT_FALSE(WaitCursor::IsShown());
     EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
     ExpectCurrentFile(path);
+}
+
+// Only an Open that waits hands the windows what is pending first: that costs
+// a repaint of every window, which an Open of a file nobody holds, the
+// commonest, does without. What was pending is delivered after, as ever.
+TEST_F(OpenWait, AnOpenThatNeedNotWaitLeavesWhatIsPendingForLater) {
+    const QString path = Path("site.twl");
+    WriteBytes(path, ReadGolden("fixture_project.twl"));
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        main, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    Open(path);
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    ExpectCurrentFile(path);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered);
 }
