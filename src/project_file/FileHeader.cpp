@@ -7,6 +7,7 @@
 #include "project_file/Tools.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace ProjectFileFormat {
@@ -308,12 +309,8 @@ private:
 
 } // namespace
 
-FileHeader ReadHeader(std::string_view content) {
-    return HeaderRead(content).Run();
-}
-
 FileHeader CheckHeader(FieldReader& in) {
-    FileHeader header = ReadHeader(in.Content());
+    FileHeader header = HeaderRead(in.Content()).Run();
     if (header.check == HeaderCheck::ProjectFile) {
         const FieldPlace& records = header.records;
         in.MoveTo(records.offset, records.line, records.firstLine, records.place);

@@ -4,7 +4,6 @@
 #include "project_file/ProjectFileFormat.h"
 
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 class FieldReader;
@@ -30,10 +29,6 @@ struct FileHeader {
     // The version line stands in the header.
     bool version = false;
 };
-
-// The header of the file whose characters are `content`, read as CheckHeader
-// tells.
-FileHeader ReadHeader(std::string_view content);
 
 // Reads the header, each line on its own, known by what it holds: the
 // signature line, whose first field holds the signature anywhere in any

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ProjectFileFormat {
@@ -99,7 +100,8 @@ public:
 
     void Run() {
         for (const FileField& stray : header_.strays) {
-            skipped_.Add([&] { return StrayMessage(stray, stray.value, false); });
+            // The header is read line by line: no text of it runs on.
+            skipped_.Add([&] { return StrayMessage(stray, stray.value, false, {}); });
             line_.told = line_.told || stray.line == line_.line;
         }
         while (!in_.AtEnd()) {
@@ -185,24 +187,26 @@ private:
         const int glued = GluedMarker(field);
         // What a text that ran on took is walked once, for its message and
         // for the records it took.
-        ranOver_ = field.RanOn() ? RanOver(content_, field, field.next) : LinesRanOver{};
-        PassOwnField(glued != 0 ? WithoutGluedMarker(field) : field);
+        LinesRanOver over = field.RanOn() ? RanOver(content_, field, field.next) : LinesRanOver{};
+        PassOwnField(glued != 0 ? WithoutGluedMarker(field) : field, over);
         if (field.RanOn()) {
-            endRecordMet_ = endRecordMet_ || ranOver_.endRecord;
-            TellTaken(ranOver_.markers, ReadDamage::RanOver(field.line), field.lastLine);
+            endRecordMet_ = endRecordMet_ || over.endRecord;
+            TellTaken(std::move(over.markers), ReadDamage::RanOver(field.line), field.lastLine);
         }
         if (glued != 0 && sections_.Find(glued)) {
             ReadRecords(glued, GluedMarkerField(field));
         }
     }
 
-    void PassOwnField(const FileField& field) {
+    // `field` without a marker glued to its end; `over` is what its text
+    // ran on over, if it did.
+    void PassOwnField(const FileField& field, const LinesRanOver& over) {
         if (field.place == 0 && !line_.record) {
-            PassFirstField(field);
+            PassFirstField(field, over);
         } else if (line_.record) {
             // After a record's last field, or a marker's: the record's line.
             if (!line_.told && !field.Blank() && !IsEndRecord(field.value)) {
-                TellStray(field);
+                TellStray(field, over);
             }
         } else if (line_.version && field.place == 1) {
             return; // the version's number
@@ -210,19 +214,19 @@ private:
             // A line that is no record may hold the end record after its first field.
             endRecordMet_ = true;
             if (!line_.told && !IsEndRecord(field.value)) {
-                TellStray(field);
+                TellStray(field, over);
             }
         } else if (!line_.told && !field.Blank()) {
-            TellStray(field);
+            TellStray(field, over);
         }
     }
 
     // The first field of a line that begins no record.
-    void PassFirstField(const FileField& field) {
+    void PassFirstField(const FileField& field, const LinesRanOver& over) {
         switch (line_.holds) {
         case LineHolds::Nothing:
             if (!field.tail.empty()) {
-                TellStray(field);
+                TellStray(field, over);
             }
             return;
         case LineHolds::EndRecord:
@@ -239,17 +243,17 @@ private:
         case LineHolds::Signature:
         case LineHolds::Units:
         case LineHolds::Version:
-            PassHeaderLine(field);
+            PassHeaderLine(field, over);
             return;
         case LineHolds::Other:
-            TellStray(field);
+            TellStray(field, over);
             return;
         }
     }
 
     // A header line among the records: the signature, units or version line
     // written again, counted once by its first line where the whole header is.
-    void PassHeaderLine(const FileField& field) {
+    void PassHeaderLine(const FileField& field, const LinesRanOver& over) {
         const LineHolds before = headerLineBefore_;
         const bool headerBefore = before == LineHolds::Signature || before == LineHolds::Units;
         if ((before == LineHolds::Signature && line_.holds == LineHolds::Units) ||
@@ -265,21 +269,21 @@ private:
         }
         Tell([&] {
             return ReadDamage::WithText(Kind::RepeatedHeaderLine, Shown(field.value)) +
-                   TextRanOn(field) + ReadDamage::OnLine(field.line);
+                   TextRanOn(field, over) + ReadDamage::OnLine(field.line);
         });
     }
 
     // "; the text runs on to line 5" for the field passed, if its closing
-    // quote was missing.
-    std::string TextRanOn(const FileField& field) const {
+    // quote was missing and its text ran on over `over`.
+    static std::string TextRanOn(const FileField& field, const LinesRanOver& over) {
         return field.RanOn()
-                   ? ReadDamage::TextRunsOver({field.line + 1, field.lastLine, ranOver_.endRecord})
+                   ? ReadDamage::TextRunsOver({field.line + 1, field.lastLine, over.endRecord})
                    : "";
     }
 
     // A field that begins no record and is no header line's, told once for
     // its line, with the end record that stands joined to that line.
-    void TellStray(const FileField& field) {
+    void TellStray(const FileField& field, const LinesRanOver& over) {
         if (const int number = field.place == 0 ? InAnotherCase(field) : 0) {
             Tell([&] {
                 return RecordNames::Named(
@@ -296,18 +300,19 @@ private:
         if (FieldSyntax::TrimBlanks(value).empty() && (field.quoted ? field.tail : value).empty()) {
             return; // an empty text with the end record glued to it
         }
-        Tell([&] { return StrayMessage(field, value, endRecord); });
+        Tell([&] { return StrayMessage(field, value, endRecord, over); });
     }
 
     // What a message says of a stray field whose own characters are `value`,
     // with the end record joined to its line or not.
-    std::string StrayMessage(const FileField& field, std::string_view value, bool endRecord) const {
+    std::string StrayMessage(const FileField& field, std::string_view value, bool endRecord,
+                             const LinesRanOver& over) const {
         try {
             const std::string what =
                 FieldSyntax::TrimBlanks(value).empty()
                     ? ReadDamage::WithText(Kind::CharactersAfterClosingQuote, Shown(field.tail))
                     : ReadDamage::WithText(Kind::NoMarker, Shown(value));
-            const std::string ranOn = TextRanOn(field);
+            const std::string ranOn = TextRanOn(field, over);
             return what + (ranOn.empty() && endRecord ? ReadDamage::EndRecordJoinedNote() : ranOn) +
                    ReadDamage::OnLine(field.line);
         } catch (const AppError& error) {
@@ -514,8 +519,8 @@ private:
     bool versionMet_;
     bool endRecordMet_ = false;
     LineAccount line_;
-    // What the text of the field passed last, or of the record read last,
-    // ran on over, its closing quote missing; kept from the last that did.
+    // What the text of the record read last ran on over, its closing quote
+    // missing: set, and read, only for a record whose text did.
     LinesRanOver ranOver_;
     // The line of a marker alone on its line whose record lost its fields,
     // while the line of fields after it is still to come; 0 for none.

@@ -57,6 +57,11 @@ TEST_F(ReaderTellsTruly, WhatASaveWouldLoseIsNamedByWhatItIs) {
              {"a record broken before the comma of its value",
               SiteOnlyChanged(Site + "3,\"Orlen\"", Site + "3\r\n,\"Orlen\""),
               "A field that is no section's marker: \"Orlen\" (line 7)"},
+             {"a line of semicolons after a record split over a line of NULs",
+              SiteOnlyChanged(Site + "3,\"Orlen\"", "\"SITEIDINFO7438579\"\r\n" +
+                                                        std::string(8, '\0') +
+                                                        "\r\n3,\"Orlen\"\r\n;;;;"),
+              "A field that is no section's marker: \";;;;\" (line 9)"},
              {"a list choice given twice",
               SiteOnlyChanged(EndRecord, "\"VOSKRUNOFFCHARTINFO328457\",3,2\r\n"
                                          "\"VOSKRUNOFFCHARTINFO328457\",3,1\r\n" +

@@ -203,6 +203,14 @@ TEST(RecordsPastTheirLine, WhatTheyLoseIsToldAndTheReadGoesOnAsEver) {
               "Characters after a text's closing quote, which the read drops; the text runs on "
               "over lines 5 to 6, the end record among them (line 4, section SITEIDINFO7438579, "
               "item 4)"},
+             // The end record on any line the text ran on over is there: the
+             // file is whole, whatever the text's last line holds.
+             {"a text cut before its closing quote that runs on over the end record without "
+              "its quotes, and a line after it",
+              Site + ",4,\"Orl\r\nEND_OF_FILE\r\n\"Route 614\"\r\n", Result::Complete,
+              "Characters after a text's closing quote, which the read drops; the text runs on "
+              "over lines 5 to 6, the end record among them (line 4, section SITEIDINFO7438579, "
+              "item 4)"},
              {"a text cut before its closing quote in a record whose marker stands alone, "
               "run on to the end record",
               Riprap + "\r\n23,\"24.0\r\n" + End, Result::Complete,
@@ -297,6 +305,28 @@ TEST(RecordsPastTheirLine, ARecordTakesNoValueFromALineThatOnlyLooksEmpty) {
         };
         ExpectRead({"between records", Site + ",3,\"Orlen\"\r\n" + c.line + "\r\n" + route + End,
                     Result::Complete, stray(5)});
+        // Each such line is one of its own: the second of two is told as the
+        // first, and one after a record split over a line of NULs as after
+        // any record.
+        const auto strays = [&stray](const std::vector<int>& lines) {
+            std::vector<std::string> named;
+            for (const int line : lines) {
+                if (const std::string one = stray(line); !one.empty()) {
+                    named.push_back(one);
+                }
+            }
+            return named;
+        };
+        const ProjectFileHarness::Outcome twice = ProjectFileHarness::Read(
+            Header + Site + ",3,\"Orlen\"\r\n" + c.line + "\r\n" + c.line + "\r\n" + route + End);
+        ASSERT_EQ(twice.result, Result::Complete) << twice.error;
+        EXPECT_EQ(twice.skipped.Named(), strays({5, 6}));
+        const ProjectFileHarness::Outcome afterSplit =
+            ProjectFileHarness::Read(Header + Site + "\r\n" + std::string(8, '\0') +
+                                     "\r\n3,\"Orlen\"\r\n" + c.line + "\r\n" + route + End);
+        ASSERT_EQ(afterSplit.result, Result::Complete) << afterSplit.error;
+        EXPECT_EQ(afterSplit.skipped.Named(), strays({7}));
+        EXPECT_EQ(afterSplit.site[2], "Orlen");
         ExpectRead({"after the header", c.line + "\r\n" + route + End, Result::Complete, stray(4)});
     }
 }
@@ -421,6 +451,22 @@ TEST(RecordsPastTheirLine, EachRecordATextRanOnOverIsToldByItsOwnLine) {
               {"Characters after a text's closing quote, which the read drops; the text runs on "
                "to line 5 (line 4, section SITEIDINFO7438579, item 4)",
                Taken + "(line 5, section SITEIDINFO7438579, item 5)"}},
+             // The line after a lost record's fields is a line of its own.
+             {"a record's text, to the opening quote of a marker alone on its line, its fields "
+              "and a stray line after it",
+              Site + ",4,\"Orl\r\n" + Site + "\r\n5,\"Route 614\"\r\nx\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579)",
+               "A field that is no section's marker: \"x\" (line 7)"}},
+             {"a record's text, over a marker alone on its line without quotes to a quote in "
+              "its fields, and a stray line after them",
+              Site + ",4,\"Orl\r\n" + Site.substr(1, Site.size() - 2) +
+                  "\r\n5,\"Route 614\"\r\nx\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "over lines 5 to 6 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579)",
+               "A field that is no section's marker: \"x\" (line 7)"}},
              {"a text that begins no record",
               "\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
               {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
