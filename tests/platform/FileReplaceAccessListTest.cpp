@@ -10,9 +10,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -109,11 +107,7 @@ TEST_F(FileReplace, AReplacedFileKeepsItsAccessListAndUserAttributes) {
 // a save too: the file it replaces had none, and the saved file has none,
 // so that the users the folder names are not let in.
 TEST_F(FileReplace, AFileWithoutAListGetsNoneFromItsFolder) {
-    const QString folder = Path("team");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    if (!Give(folder, DefaultName,
-              Of({{Owner, 7}, {User, 7, Bob}, {Group, 5}, {Mask, 7}, {Others, 5}}))) {
-        ASSERT_EQ(errno, EOPNOTSUPP);
+    if (!TeamFolderWith(Of({{Owner, 7}, {User, 7, Bob}, {Group, 5}, {Mask, 7}, {Others, 5}}))) {
         GTEST_SKIP() << "this file system keeps no access lists";
     }
     for (const bool unnamed : {true, false}) {
@@ -359,22 +353,13 @@ TEST_F(FileReplace, ANewFileInAFolderWithADefaultListGetsItAsAnyProgramsNewFile)
 // the file goes through. Staged in a child process with a mount namespace
 // of its own, where the system allows it.
 TEST_F(FileReplace, AFileOnAFileSystemWithoutListsIsSavedOver) {
-    const std::string mountPoint = Path("mounted").toStdString();
-    ASSERT_TRUE(QDir().mkdir(Path("mounted")));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("ramfs", mountPoint.c_str(), "ramfs", 0, nullptr) != 0) {
-            _exit(77);
-        }
+    const int wrong = InMountedFolder("ramfs", [this] {
         const QString path = Path("mounted/p.twl");
         Write("mounted/p.twl", "old");
         if (getxattr(path.toLocal8Bit().constData(), AccessName, nullptr, 0) >= 0 ||
             errno != EOPNOTSUPP) {
             std::fprintf(stderr, "the mounted file system tells no \"Operation not supported\"\n");
-            _exit(2);
+            return 2;
         }
         int wrong = 0;
         for (const bool unnamed : {true, false}) {
@@ -389,13 +374,10 @@ TEST_F(FileReplace, AFileOnAFileSystemWithoutListsIsSavedOver) {
             }
             Write("mounted/p.twl", "old");
         }
-        _exit(wrong == 0 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) {
+        return wrong == 0 ? 0 : 1;
+    });
+    if (wrong == CannotMount) {
         GTEST_SKIP() << "this system lets no test mount a file system";
     }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(wrong, 0);
 }

@@ -355,11 +355,7 @@ TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
 // list names, and the user is told.
 TEST_F(FileReplace, AFolderListThatCannotBeTakenAwayShutsEveryoneItNamesAndIsTold) {
     using namespace AccessLists;
-    const QString folder = Path("team");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    if (!Give(folder, DefaultName,
-              Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}}))) {
-        ASSERT_EQ(errno, EOPNOTSUPP);
+    if (!TeamFolderWith(Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}}))) {
         GTEST_SKIP() << "this file system keeps no access lists";
     }
     const QString stuck = "access list it got from its folder could not be taken away "
@@ -414,11 +410,7 @@ TEST_F(FileReplace, AFolderListThatCannotBeTakenAwayShutsEveryoneItNamesAndIsTol
 // attributes, then the mode: all before the first byte.
 TEST_F(FileReplace, TheListComesFirstThenTheAttributesThenTheMode) {
     using namespace AccessLists;
-    const QString folder = Path("team");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    if (!Give(folder, DefaultName,
-              Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}}))) {
-        ASSERT_EQ(errno, EOPNOTSUPP);
+    if (!TeamFolderWith(Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}}))) {
         GTEST_SKIP() << "this file system keeps no access lists";
     }
     const QString path = Path("team/p.twl");

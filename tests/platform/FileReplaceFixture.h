@@ -11,8 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A folder of files to replace.
 struct FileReplace : ScratchFolder {
@@ -39,6 +45,16 @@ struct FileReplace : ScratchFolder {
         QFile::remove(Path("probe"));
         return keeps;
     }
+    // Makes the folder's subfolder "team", whose new files take its default
+    // `list`; false where the file system keeps no access lists.
+    bool TeamFolderWith(const std::string& list) const {
+        EXPECT_TRUE(QDir().mkdir(Path("team")));
+        if (AccessLists::Give(Path("team"), AccessLists::DefaultName, list)) {
+            return true;
+        }
+        EXPECT_EQ(errno, EOPNOTSUPP);
+        return false;
+    }
     // The refusal of a replacement of `name`; nullopt where it was replaced.
     std::optional<NotReplaced> Refusal(const QString& name) const {
         try {
@@ -47,6 +63,28 @@ struct FileReplace : ScratchFolder {
             return refusal;
         }
         return std::nullopt;
+    }
+
+    // What `inside` returns, 0 where all went as it should, run in a child
+    // process with a mount namespace of its own, where a file system of
+    // `type` is mounted on the folder's "mounted"; CannotMount where the
+    // system lets no test mount one.
+    static constexpr int CannotMount = 77;
+    int InMountedFolder(const char* type, const std::function<int()>& inside) const {
+        const std::string mountPoint = Path("mounted").toStdString();
+        EXPECT_TRUE(QDir().mkdir(Path("mounted")));
+        const pid_t child = fork();
+        if (child == 0) {
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount(type, mountPoint.c_str(), type, 0, nullptr) != 0) {
+                _exit(CannotMount);
+            }
+            _exit(inside());
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     FakeDialogs user;

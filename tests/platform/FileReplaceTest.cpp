@@ -222,16 +222,7 @@ TEST_F(FileReplace, EveryWriterRefusesAFileItsOwnerMayNotWrite) {
 // that is there as for a new one. Staged in a child process with a mount
 // namespace of its own, where the system allows it.
 TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
-    const std::string mountPoint = Path("mounted").toStdString();
-    ASSERT_TRUE(QDir().mkdir(Path("mounted")));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, nullptr) != 0) {
-            _exit(77);
-        }
+    const int wrong = InMountedFolder("tmpfs", [this] {
         // One the user may write and one its owner may not: the file
         // system's refusal is the reason of both.
         for (const auto& [name, mode] :
@@ -239,11 +230,12 @@ TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
             QFile old(Path(name));
             if (!old.open(QIODevice::WriteOnly) || old.write("old") != 3 ||
                 chmod(Path(name).toLocal8Bit().constData(), mode) != 0) {
-                _exit(2);
+                return 2;
             }
         }
-        if (mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
-            _exit(77);
+        if (mount(nullptr, Path("mounted").toLocal8Bit().constData(), nullptr,
+                  MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            return CannotMount;
         }
         int wrong = 0;
         for (const auto& [name, existed] :
@@ -256,15 +248,12 @@ TEST_F(FileReplace, AReadOnlyFileSystemIsToldAsSuch) {
                 ++wrong;
             }
         }
-        _exit(wrong == 0 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) {
+        return wrong == 0 ? 0 : 1;
+    });
+    if (wrong == CannotMount) {
         GTEST_SKIP() << "this system lets no test mount a file system";
     }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(wrong, 0);
 }
 
 // A private project in a folder others may list: while it is saved, another
