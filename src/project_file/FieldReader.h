@@ -134,7 +134,9 @@ public:
     // or characters that show nothing (NUL, a form feed, Ctrl-Z, a no-break
     // space in UTF-8 or Windows-1252, a zero-width space or a byte-order
     // mark), or semicolons, as a spreadsheet writes an empty row with them
-    // for commas. A line that begins with a comma and holds more than commas
+    // for commas; but a text in quotes alone on its line is a value, whatever
+    // it holds, as a record written a field to a line holds its empty texts.
+    // A line that begins with a comma and holds more than commas
     // is the rest of the line before it, broken before that comma: its first
     // field is the empty one before the comma. Read of a record's own
     // fields, the line of the last is never passed: its fields after their

@@ -103,8 +103,8 @@ struct LooksEmpty {
 const std::vector<LooksEmpty>& LinesThatLookEmpty() {
     static const std::vector<LooksEmpty> lines = {
         {"empty quoted cells", "\"\",\"\",\"\",\"\"", ""},
-        {"one empty text", "\"\"", ""},
-        {"a text of blanks", "\"  \"", ""},
+        {"two empty texts", "\"\",\"\"", ""},
+        {"texts of blanks", "\"  \",\"\t\"", ""},
         {"a no-break space in UTF-8", "\xC2\xA0", "\xC2\xA0"},
         {"a no-break space in Windows-1252", "\xA0", "\xC2\xA0"},
         {"no-break spaces in quotes and commas", "\"\xC2\xA0\",\xC2\xA0,", "\xC2\xA0"},
@@ -114,6 +114,19 @@ const std::vector<LooksEmpty>& LinesThatLookEmpty() {
         {"Ctrl-Z", "\x1A", "<SUB>"},
         {"eight NUL bytes", std::string(8, '\0'), "<NUL><NUL><NUL><NUL><NUL><NUL><NUL><NUL>"},
         {"semicolons alone", ";;;;", ";;;;"},
+    };
+    return lines;
+}
+
+// A text in quotes alone on its line, whatever it holds: a field written on
+// a line of its own, which a record short of it takes as its value.
+const std::vector<LooksEmpty>& LoneTexts() {
+    static const std::vector<LooksEmpty> lines = {
+        {"an empty text", "\"\"", ""},
+        {"a text of one blank", "\" \"", ""},
+        {"a text of a no-break space", "\"\xC2\xA0\"", "\xC2\xA0"},
+        {"a text of a zero-width space", "\"\xE2\x80\x8B\"", "\xE2\x80\x8B"},
+        {"a text of a byte-order mark", "\"\xEF\xBB\xBF\"", "<U+FEFF>"},
     };
     return lines;
 }
@@ -298,6 +311,34 @@ TEST(RecordsPastTheirLine, ARecordTakesNoValueFromALineThatOnlyLooksEmpty) {
         ExpectRead({"between records", Site + ",3,\"Orlen\"\r\n" + c.line + "\r\n" + route + End,
                     Result::Complete, stray(5)});
         ExpectRead({"after the header", c.line + "\r\n" + route + End, Result::Complete, stray(4)});
+    }
+}
+
+// A text alone on its line is a field of the record short of it, whatever
+// it holds, read and told as the record on one line is (a text of blanks
+// as one whose blanks a save drops); between records, one that shows
+// nothing is a field that a save drops. A line of two empty texts holds no
+// value (above).
+TEST(RecordsPastTheirLine, ARecordShortOfAFieldTakesATextAloneOnItsLine) {
+    const std::string route = Site + ",4,\"Route 614\"\r\n";
+    for (const LooksEmpty& c : LoneTexts()) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileHarness::Outcome whole =
+            ProjectFileHarness::Read(Header + Site + ",3," + c.line + "\r\n" + route + End);
+        for (const std::string& records : {Site + ",3\r\n" + c.line + "\r\n" + route,
+                                           Site + "\r\n3\r\n" + c.line + "\r\n" + route}) {
+            const ProjectFileHarness::Outcome split =
+                ProjectFileHarness::Read(Header + records + End);
+            ASSERT_EQ(split.result, Result::Complete) << split.error;
+            EXPECT_EQ(split.skipped.Named(), whole.skipped.Named());
+            EXPECT_EQ(split.site[2], whole.site[2]);
+            EXPECT_EQ(FirstDifference(Saved(split), Saved(whole)), "");
+        }
+        ExpectRead({"between records", Site + ",3,\"Orlen\"\r\n" + c.line + "\r\n" + route + End,
+                    Result::Complete,
+                    c.shown.empty()
+                        ? ""
+                        : "A field that is no section's marker: \"" + c.shown + "\" (line 5)"});
     }
 }
 
