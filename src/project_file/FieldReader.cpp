@@ -264,7 +264,7 @@ const FileField& FieldReader::NextField() {
 void FieldReader::PassEachLineThatLooksEmpty() {
     // PassLinesThatLookEmpty() found no text at the first line's beginning.
     const std::string_view content = content_;
-    onlyLooksEmptyOffset_ = std::string_view::npos;
+    outsideRecordOffset_ = std::string_view::npos;
     while (pos_ < content.size()) {
         // An empty line, the commonest, is passed without a look at it.
         size_t end = pos_;
@@ -289,25 +289,49 @@ void FieldReader::PassEachLineThatLooksEmpty() {
 
 size_t FieldReader::EndOfLineThatLooksEmpty() {
     const LineLook line = LookAtLine(content_, pos_, quotes_ == Quotes::EndAtLineEnd);
-    if (line.looks == LineLooks::Value || line.looks == LineLooks::RestOfLine ||
-        (line.end == content_.size() && recordFields_)) {
+    if (line.looks == LineLooks::RestOfLine) {
+        if (gathering_ || recordFields_) {
+            GoOnPastComma(line.end);
+        }
         return std::string_view::npos;
     }
-    if (line.looks == LineLooks::OnlyEmpty && onlyLooksEmptyOffset_ == std::string_view::npos) {
-        onlyLooksEmptyOffset_ = pos_;
-        onlyLooksEmptyLine_ = line_;
+    if (line.looks == LineLooks::Value || (line.end == content_.size() && recordFields_)) {
+        return std::string_view::npos;
+    }
+    if (line.looks == LineLooks::OnlyEmpty) {
+        NoteLineOutsideRecord();
     }
     return line.end;
 }
 
-void FieldReader::BackToLineThatOnlyLooksEmpty(size_t from) {
-    if (onlyLooksEmptyOffset_ != std::string_view::npos) {
-        // One passed before `from` stands inside what was read since.
-        if (onlyLooksEmptyOffset_ >= from) {
-            MoveTo(onlyLooksEmptyOffset_, onlyLooksEmptyLine_, onlyLooksEmptyLine_, 0);
-        }
-        onlyLooksEmptyOffset_ = std::string_view::npos;
+void FieldReader::NoteLineOutsideRecord() {
+    if (outsideRecordOffset_ == std::string_view::npos) {
+        outsideRecordOffset_ = pos_;
+        outsideRecordLine_ = line_;
     }
+}
+
+void FieldReader::GoOnPastComma(size_t past) {
+    // A row shifted right by an empty first cell: the marker after its
+    // comma begins a record of its own.
+    FieldReader after(content_, Quotes::EndAtLineEnd);
+    after.MoveTo(past, line_, line_, 1);
+    if (ProjectFileFormat::SectionNumberIgnoringCase(Tools::TrimBlanks(after.NextField().value)) !=
+        0) {
+        return;
+    }
+    NoteLineOutsideRecord();
+    pos_ = past;
+    place_ = field_.place + 1;
+    firstLine_ = field_.firstLine;
+}
+
+void FieldReader::GoBackOutsideRecord(size_t from) {
+    // One passed before `from` stands inside what was read since.
+    if (outsideRecordOffset_ >= from) {
+        MoveTo(outsideRecordOffset_, outsideRecordLine_, outsideRecordLine_, 0);
+    }
+    outsideRecordOffset_ = std::string_view::npos;
 }
 
 FieldReader FieldReader::OfRecordFields(std::string_view fields) {
