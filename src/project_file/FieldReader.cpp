@@ -342,35 +342,8 @@ FieldReader FieldReader::OfRecordFields(std::string_view fields) {
     return in;
 }
 
-void FieldReader::StartRecord() {
-    gathering_ = true;
-    if (place_ == 0) {
-        PassLinesThatLookEmpty();
-    }
-    if (!record_) {
-        record_.emplace();
-    }
-    RecordRead& record = *record_;
-    static_cast<RecordFacts&>(record) = RecordFacts{};
-    record.takenRecords.clear();
-    record.begin = pos_;
-    record.end = pos_;
-    record.ranOn.tail = {};
-}
-
-const RecordRead& FieldReader::FinishRecord() {
-    gathering_ = false;
-    // The field read last is still the reader's own: taken once, here.
-    RecordRead& record = *record_;
-    if (record.fields > 0) {
-        record.end = field_.next;
-        record.last = field_;
-        // What stands after the record is read as any line outside one.
-        BackToLineThatOnlyLooksEmpty(field_.next);
-    } else {
-        record.last = FileField{};
-    }
-    return record;
+RecordRead& FieldReader::FirstRecord() {
+    return record_.emplace();
 }
 
 void FieldReader::Gather(const FileField& field) {

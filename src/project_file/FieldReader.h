@@ -190,8 +190,20 @@ public:
     void TakeEndAsCut() { endIsCut_ = true; }
 
     // From here on, what a section reads of one record is gathered, its
-    // fields beginning at the reader's offset.
-    void StartRecord();
+    // fields beginning at the reader's offset. Inline, as FinishRecord():
+    // met at every record.
+    void StartRecord() {
+        gathering_ = true;
+        if (place_ == 0) {
+            PassLinesThatLookEmpty();
+        }
+        RecordRead& record = record_ ? *record_ : FirstRecord();
+        static_cast<RecordFacts&>(record) = RecordFacts{};
+        record.takenRecords.clear();
+        record.begin = pos_;
+        record.end = pos_;
+        record.ranOn.tail = {};
+    }
     // Notes that the record read names no choice, by the value its section
     // takes for none.
     void NoteNoChoice() {
@@ -200,7 +212,20 @@ public:
         }
     }
     // What was gathered since StartRecord(); gathering stops.
-    const RecordRead& FinishRecord();
+    const RecordRead& FinishRecord() {
+        gathering_ = false;
+        // The field read last is still the reader's own: taken once, here.
+        RecordRead& record = *record_;
+        if (record.fields > 0) {
+            record.end = field_.next;
+            record.last = field_;
+            // What stands after the record is read as any line outside one.
+            BackToLineThatOnlyLooksEmpty(field_.next);
+        } else {
+            record.last = FileField{};
+        }
+        return record;
+    }
 
     // `text` converted to UTF-8 as ReadText converts a field, into
     // `converted` where it must be; throws for a text past the limit.
@@ -253,6 +278,8 @@ private:
     // the field read last, unless a section's marker follows it.
     void GoOnPastComma(size_t past);
     void GoBackOutsideRecord(size_t from);
+    // The record the first StartRecord() begins.
+    [[gnu::noinline]] RecordRead& FirstRecord();
 
     std::string_view content_;
     Quotes quotes_;
