@@ -40,22 +40,34 @@ enum class LineLooks {
     Value,     // a value: a record takes its first field
     Empty,     // nothing but blanks, commas and quotes around blanks
     OnlyEmpty, // beyond those, characters that show nothing, or semicolons
+    // A comma before its first value: the rest of a line broken before
+    // that comma.
+    RestOfLine,
 };
 
 struct LineLook {
     LineLooks looks;
-    size_t end; // where its line end begins, or the content's end
+    // Where its line end begins, or the content's end; for the rest of a
+    // line, just past the comma that begins it.
+    size_t end;
 };
+
+// The first byte of `characters`, for a case of a switch on bytes.
+constexpr unsigned char FirstByte(std::string_view characters) {
+    return static_cast<unsigned char>(characters.front());
+}
 
 // The length of the character at `pos` of `content` that shows nothing in a
 // field, 0 for any other. A field is read as UTF-8 where it is valid UTF-8,
 // else as Windows-1252: `utf8` is set for a character that shows nothing in
 // UTF-8 alone (a no-break space, a zero-width space, a byte-order mark), and
 // `windows1252` for the no-break space as that code page writes it, A0
-// alone, which is no UTF-8.
+// alone, which is no UTF-8. A switch on the first byte: a longer character
+// is matched only where its first byte stands.
 size_t ShowsNothing(std::string_view content, size_t pos, bool& utf8, bool& windows1252) {
-    const std::string_view rest = content.substr(pos);
-    switch (static_cast<unsigned char>(rest.front())) {
+    const std::string_view rest(content.data() + pos, content.size() - pos);
+    std::string_view unseen;
+    switch (FirstByte(rest)) {
     case 0x00:
     case 0x0C: // form feed
     case 0x1A: // Ctrl-Z, an old end of text
@@ -63,29 +75,37 @@ size_t ShowsNothing(std::string_view content, size_t pos, bool& utf8, bool& wind
     case 0xA0:
         windows1252 = true;
         return 1;
-    default:
+    case FirstByte(FieldEncoding::NoBreakSpace):
+        unseen = FieldEncoding::NoBreakSpace;
         break;
+    case FirstByte(FieldEncoding::ZeroWidthSpace):
+        unseen = FieldEncoding::ZeroWidthSpace;
+        break;
+    case FirstByte(FieldEncoding::ZeroWidthNoBreakSpace):
+        unseen = FieldEncoding::ZeroWidthNoBreakSpace;
+        break;
+    default:
+        return 0;
     }
-    for (const std::string_view unseen :
-         {FieldEncoding::NoBreakSpace, FieldEncoding::ZeroWidthSpace,
-          FieldEncoding::ZeroWidthNoBreakSpace}) {
-        if (rest.starts_with(unseen)) {
-            utf8 = true;
-            return unseen.size();
-        }
+    if (!rest.starts_with(unseen)) {
+        return 0;
     }
-    return 0;
+    utf8 = true;
+    return unseen.size();
 }
 
 // What the line of `content` that begins at `pos` holds. A quote opens a
 // text only where a field begins, and a text that is no value closes on its
-// line, unless `quotesEndAtLineEnd`.
+// line, unless `quotesEndAtLineEnd`. A text in quotes alone on its line is a
+// value, whatever it holds: a field written on a line of its own.
 LineLook LookAtLine(std::string_view content, size_t pos, bool quotesEndAtLineEnd) {
     bool onlyLooksEmpty = false;
-    // A comma before anything but blanks: whatever else the line holds
-    // continues the line before it.
-    bool commaFirst = false;
+    // Just past the line's first comma where nothing but blanks stood
+    // before it: whatever else the line holds continues the line before it.
+    size_t commaFirst = 0;
+    bool comma = false;
     bool anything = false;
+    bool quoted = false;
     // Of the field at `pos`: its characters that show nothing in one
     // encoding only, and whether anything but blanks stood before.
     bool utf8 = false;
@@ -97,7 +117,10 @@ LineLook LookAtLine(std::string_view content, size_t pos, bool quotesEndAtLineEn
             if (utf8 && windows1252) {
                 return {LineLooks::Value, pos};
             }
-            commaFirst = commaFirst || !anything;
+            if (!comma && !anything) {
+                commaFirst = pos + 1;
+            }
+            comma = true;
             utf8 = windows1252 = begun = false;
             ++pos;
             continue;
@@ -107,14 +130,14 @@ LineLook LookAtLine(std::string_view content, size_t pos, bool quotesEndAtLineEn
             continue;
         }
         anything = true;
-        if (commaFirst) {
-            return {LineLooks::Value, pos};
+        if (commaFirst != 0) {
+            return {LineLooks::RestOfLine, commaFirst};
         }
         if (c == '"') {
             if (begun) {
                 return {LineLooks::Value, pos}; // a quote that shows
             }
-            begun = true;
+            begun = quoted = true;
             for (++pos; pos < content.size() && content[pos] != '"' && content[pos] != '\r' &&
                         content[pos] != '\n';) {
                 const size_t unseen =
@@ -140,7 +163,7 @@ LineLook LookAtLine(std::string_view content, size_t pos, bool quotesEndAtLineEn
             pos += unseen;
         }
     }
-    if (utf8 && windows1252) {
+    if ((utf8 && windows1252) || (quoted && !comma)) {
         return {LineLooks::Value, pos};
     }
     return {onlyLooksEmpty ? LineLooks::OnlyEmpty : LineLooks::Empty, pos};
@@ -241,7 +264,7 @@ const FileField& FieldReader::NextField() {
 void FieldReader::PassEachLineThatLooksEmpty() {
     // PassLinesThatLookEmpty() found no text at the first line's beginning.
     const std::string_view content = content_;
-    onlyLooksEmptyOffset_ = std::string_view::npos;
+    outsideRecordOffset_ = std::string_view::npos;
     while (pos_ < content.size()) {
         // An empty line, the commonest, is passed without a look at it.
         size_t end = pos_;
@@ -266,24 +289,49 @@ void FieldReader::PassEachLineThatLooksEmpty() {
 
 size_t FieldReader::EndOfLineThatLooksEmpty() {
     const LineLook line = LookAtLine(content_, pos_, quotes_ == Quotes::EndAtLineEnd);
+    if (line.looks == LineLooks::RestOfLine) {
+        if (gathering_ || recordFields_) {
+            GoOnPastComma(line.end);
+        }
+        return std::string_view::npos;
+    }
     if (line.looks == LineLooks::Value || (line.end == content_.size() && recordFields_)) {
         return std::string_view::npos;
     }
-    if (line.looks == LineLooks::OnlyEmpty && onlyLooksEmptyOffset_ == std::string_view::npos) {
-        onlyLooksEmptyOffset_ = pos_;
-        onlyLooksEmptyLine_ = line_;
+    if (line.looks == LineLooks::OnlyEmpty) {
+        NoteLineOutsideRecord();
     }
     return line.end;
 }
 
-void FieldReader::BackToLineThatOnlyLooksEmpty(size_t from) {
-    if (onlyLooksEmptyOffset_ != std::string_view::npos) {
-        // One passed before `from` stands inside what was read since.
-        if (onlyLooksEmptyOffset_ >= from) {
-            MoveTo(onlyLooksEmptyOffset_, onlyLooksEmptyLine_, onlyLooksEmptyLine_, 0);
-        }
-        onlyLooksEmptyOffset_ = std::string_view::npos;
+void FieldReader::NoteLineOutsideRecord() {
+    if (outsideRecordOffset_ == std::string_view::npos) {
+        outsideRecordOffset_ = pos_;
+        outsideRecordLine_ = line_;
     }
+}
+
+void FieldReader::GoOnPastComma(size_t past) {
+    // A row shifted right by an empty first cell: the marker after its
+    // comma begins a record of its own.
+    FieldReader after(content_, Quotes::EndAtLineEnd);
+    after.MoveTo(past, line_, line_, 1);
+    if (ProjectFileFormat::SectionNumberIgnoringCase(Tools::TrimBlanks(after.NextField().value)) !=
+        0) {
+        return;
+    }
+    NoteLineOutsideRecord();
+    pos_ = past;
+    place_ = field_.place + 1;
+    firstLine_ = field_.firstLine;
+}
+
+void FieldReader::GoBackOutsideRecord(size_t from) {
+    // One passed before `from` stands inside what was read since.
+    if (outsideRecordOffset_ >= from) {
+        MoveTo(outsideRecordOffset_, outsideRecordLine_, outsideRecordLine_, 0);
+    }
+    outsideRecordOffset_ = std::string_view::npos;
 }
 
 FieldReader FieldReader::OfRecordFields(std::string_view fields) {
@@ -294,35 +342,8 @@ FieldReader FieldReader::OfRecordFields(std::string_view fields) {
     return in;
 }
 
-void FieldReader::StartRecord() {
-    gathering_ = true;
-    if (place_ == 0) {
-        PassLinesThatLookEmpty();
-    }
-    if (!record_) {
-        record_.emplace();
-    }
-    RecordRead& record = *record_;
-    static_cast<RecordFacts&>(record) = RecordFacts{};
-    record.takenRecords.clear();
-    record.begin = pos_;
-    record.end = pos_;
-    record.ranOn.tail = {};
-}
-
-const RecordRead& FieldReader::FinishRecord() {
-    gathering_ = false;
-    // The field read last is still the reader's own: taken once, here.
-    RecordRead& record = *record_;
-    if (record.fields > 0) {
-        record.end = field_.next;
-        record.last = field_;
-        // What stands after the record is read as any line outside one.
-        BackToLineThatOnlyLooksEmpty(field_.next);
-    } else {
-        record.last = FileField{};
-    }
-    return record;
+RecordRead& FieldReader::FirstRecord() {
+    return record_.emplace();
 }
 
 void FieldReader::Gather(const FileField& field) {

@@ -134,13 +134,17 @@ public:
     // or characters that show nothing (NUL, a form feed, Ctrl-Z, a no-break
     // space in UTF-8 or Windows-1252, a zero-width space or a byte-order
     // mark), or semicolons, as a spreadsheet writes an empty row with them
-    // for commas. A line that begins with a comma and holds more than commas
-    // is the rest of the line before it, broken before that comma: its first
-    // field is the empty one before the comma. Read of a record's own
-    // fields, the line of the last is never passed: its fields after their
-    // end are no record's. A record's lines are passed at each of its line
-    // ends and where its first field begins a line. Inline: met at every
-    // record's end.
+    // for commas; but a text in quotes alone on its line is a value, whatever
+    // it holds, as a record written a field to a line holds its empty texts.
+    // A line that begins with a comma and holds more than commas
+    // is the rest of the line before it, broken before that comma: inside a
+    // record, the record's line goes on past that comma, as if unbroken. But
+    // where a section's marker follows the comma, the line is a row shifted
+    // right by an empty first cell, a record of its own: its first field is
+    // the empty one before the comma. Read of a record's own fields, the line
+    // of the last is never passed: its fields after their end are no
+    // record's. A record's lines are passed at each of its line ends and
+    // where its first field begins a line. Inline: met at every record's end.
     void PassLinesThatLookEmpty() {
         if (!FieldSyntax::BeginsWithAText(content_, pos_)) {
             PassEachLineThatLooksEmpty();
@@ -149,8 +153,14 @@ public:
     // Goes back to the first line that only looks empty, holding a character
     // beyond blanks, commas and empty quotes, that PassLinesThatLookEmpty()
     // passed from `from` on: outside a record such a line is a field of its
-    // own, which a save drops. Stays where it is when it passed none.
-    void BackToLineThatOnlyLooksEmpty(size_t from);
+    // own, which a save drops. So too to a line whose comma it took as the
+    // record's line going on, where the record read nothing from it. Stays
+    // where it is when it passed none. Inline: met at every record's end.
+    void BackToLineThatOnlyLooksEmpty(size_t from) {
+        if (outsideRecordOffset_ != std::string_view::npos) {
+            GoBackOutsideRecord(from);
+        }
+    }
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.
@@ -180,8 +190,20 @@ public:
     void TakeEndAsCut() { endIsCut_ = true; }
 
     // From here on, what a section reads of one record is gathered, its
-    // fields beginning at the reader's offset.
-    void StartRecord();
+    // fields beginning at the reader's offset. Inline, as FinishRecord():
+    // met at every record.
+    void StartRecord() {
+        gathering_ = true;
+        if (place_ == 0) {
+            PassLinesThatLookEmpty();
+        }
+        RecordRead& record = record_ ? *record_ : FirstRecord();
+        static_cast<RecordFacts&>(record) = RecordFacts{};
+        record.takenRecords.clear();
+        record.begin = pos_;
+        record.end = pos_;
+        record.ranOn.tail = {};
+    }
     // Notes that the record read names no choice, by the value its section
     // takes for none.
     void NoteNoChoice() {
@@ -190,7 +212,20 @@ public:
         }
     }
     // What was gathered since StartRecord(); gathering stops.
-    const RecordRead& FinishRecord();
+    const RecordRead& FinishRecord() {
+        gathering_ = false;
+        // The field read last is still the reader's own: taken once, here.
+        RecordRead& record = *record_;
+        if (record.fields > 0) {
+            record.end = field_.next;
+            record.last = field_;
+            // What stands after the record is read as any line outside one.
+            BackToLineThatOnlyLooksEmpty(field_.next);
+        } else {
+            record.last = FileField{};
+        }
+        return record;
+    }
 
     // `text` converted to UTF-8 as ReadText converts a field, into
     // `converted` where it must be; throws for a text past the limit.
@@ -232,7 +267,19 @@ private:
     // it where it only looks so; npos where it holds a value. Apart from the
     // pass of empty lines, which a file of doubled line ends meets at each
     // record, so that the look at a line does not weigh on it.
+    // Inside a record, a line that begins with a comma goes on with the
+    // record's line: the reader then stands past that comma, and npos.
     [[gnu::noinline]] size_t EndOfLineThatLooksEmpty();
+    // Notes the line at the reader's offset as the first the pass passed
+    // that stands outside a record ending before it, unless one is noted.
+    void NoteLineOutsideRecord();
+    // Inside a record, where the line at the reader's offset begins with a
+    // comma just before `past`: goes on past that comma with the line of
+    // the field read last, unless a section's marker follows it.
+    void GoOnPastComma(size_t past);
+    void GoBackOutsideRecord(size_t from);
+    // The record the first StartRecord() begins.
+    [[gnu::noinline]] RecordRead& FirstRecord();
 
     std::string_view content_;
     Quotes quotes_;
@@ -245,11 +292,13 @@ private:
     // Made by OfRecordFields: each field is a record's.
     bool recordFields_ = false;
     bool endIsCut_ = false;
-    // The first line that only looks empty that the last pass of lines that
-    // look empty passed, if it passed one; its offset is npos once gone back
-    // to. Set only there, as most passes pass nothing.
-    size_t onlyLooksEmptyOffset_ = std::string_view::npos;
-    int onlyLooksEmptyLine_ = 0;
+    // The first line that the last pass of lines that look empty passed and
+    // that stands outside a record ending before it, if it passed one: one
+    // that only looks empty, or one whose comma it took as the record's line
+    // going on. Its offset is npos once gone back to. Set only there, as most
+    // passes pass nothing.
+    size_t outsideRecordOffset_ = std::string_view::npos;
+    int outsideRecordLine_ = 0;
     // Made by the first StartRecord(): a reader of a few fields, as many
     // are made, begins none.
     std::optional<RecordRead> record_;

@@ -59,7 +59,7 @@ LineHolds HoldsOfFirstField(std::string_view value) {
     return LineHolds::Other;
 }
 
-bool EndRecordGlued(const FileField& field) {
+bool EndRecordGluedAfterQuote(const FileField& field) {
     // An unquoted field holds no quote of its own before it.
     return field.quoted
                ? EndsInQuotedEndRecord(field.tail)

@@ -26,10 +26,17 @@ bool IsEndRecord(std::string_view value);
 // What a line holds whose first field's value is `value`.
 LineHolds HoldsOfFirstField(std::string_view value);
 
+// EndRecordGlued() of a field whose characters that can hold it end in a
+// quote.
+bool EndRecordGluedAfterQuote(const FileField& field);
+
 // Whether the quoted end record stands glued to the end of `field`, after
 // what it holds: in its value when unquoted, after its closing quote when
-// quoted. The end record of a line whose line end was lost.
-bool EndRecordGlued(const FileField& field);
+// quoted. The end record of a line whose line end was lost. Inline: asked of
+// the last field of every record, which seldom ends in a quote.
+inline bool EndRecordGlued(const FileField& field) {
+    return field.GluedPart().ends_with('"') && EndRecordGluedAfterQuote(field);
+}
 
 // Whether the line whose first field is `field` holds the end record there:
 // that field is the end record, or has it glued to its end.

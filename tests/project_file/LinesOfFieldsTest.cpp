@@ -91,6 +91,18 @@ std::string EveryFieldQuoted(const std::string& line) {
     return quoted;
 }
 
+// `line` with each comma between its fields made a line end: each field on
+// a line of its own.
+std::string EachFieldOnItsOwnLine(const std::string& line) {
+    std::string split;
+    bool quoted = false;
+    for (const char c : line) {
+        quoted = c == '"' ? !quoted : quoted;
+        split += c == ',' && !quoted ? std::string("\r\n") : std::string(1, c);
+    }
+    return split;
+}
+
 const std::string LastRecord = "\"HEC14RIPRAP857982\",23,\"24.0\"";
 
 } // namespace
@@ -105,9 +117,13 @@ TEST_F(LinesOfFields, EveryRecordIsReadWhereverItsLineEnds) {
     };
     std::string oneLine;
     std::string quoted;
-    for (const std::string& line : Lines()) {
-        oneLine += (oneLine.empty() ? "" : ",") + line;
-        quoted += EveryFieldQuoted(line) + "\r\n";
+    // The header as it stands, the records after it a field to a line.
+    std::string fieldPerLine;
+    const std::vector<std::string> lines = Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        oneLine += (oneLine.empty() ? "" : ",") + lines[i];
+        quoted += EveryFieldQuoted(lines[i]) + "\r\n";
+        fieldPerLine += (i < 3 ? lines[i] : EachFieldOnItsOwnLine(lines[i])) + "\r\n";
     }
     std::string headerOnOneLine = example;
     headerOnOneLine.replace(0, std::string("\"TARNWELLSOFTWAREVSHACHS\"\r\n").size(),
@@ -122,6 +138,9 @@ TEST_F(LinesOfFields, EveryRecordIsReadWhereverItsLineEnds) {
              {"the whole file on one line, its lines joined by commas", oneLine + "\r\n", {}},
              {"the whole file on one line without a line end", oneLine, {}},
              {"every field quoted, numbers too", quoted, {}},
+             {"each field of each record on a line of its own, its empty texts too",
+              fieldPerLine,
+              {}},
          }) {
         SCOPED_TRACE(c.what);
         OpenBytes(c.content);
@@ -133,6 +152,38 @@ TEST_F(LinesOfFields, EveryRecordIsReadWhereverItsLineEnds) {
             ExpectCurrentFile("");
         }
         ExpectEveryRecordRead();
+    }
+}
+
+// A text alone on the line after its record, whatever it holds, is that
+// record's value: the file opens silently, tied to itself, and a save writes
+// the record back on one line. (A text of blanks is read as on one line,
+// where a save drops its blanks: the reader's tests hold it.)
+TEST_F(LinesOfFields, ATextAloneOnItsLineIsTheValueOfTheRecordBeforeIt) {
+    const std::string county = "\"SITEIDINFO7438579\",3,";
+    const size_t at = example.find(county + "\"Orlen\"\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = example.find("\r\n", at);
+    struct Case {
+        const char* what;
+        std::string text;
+        QString shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an empty text", "\"\"", QString()},
+             {"a no-break space", "\"\xC2\xA0\"", QString(QChar(0x00A0))},
+             {"a zero-width space", "\"\xE2\x80\x8B\"", QString(QChar(0x200B))},
+             {"a byte-order mark", "\"\xEF\xBB\xBF\"", QString(QChar(0xFEFF))},
+         }) {
+        SCOPED_TRACE(c.what);
+        const std::string whole = std::string(example).replace(at, end - at, county + c.text);
+        OpenBytes(std::string(example).replace(
+            at, end - at, county.substr(0, county.size() - 1) + "\r\n" + c.text));
+        EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+        ExpectCurrentFile(path);
+        EXPECT_EQ(site->TxtCounty->text(), c.shown);
+        SaveAs(Path("saved.twl"));
+        EXPECT_TRUE(FileBytes(Path("saved.twl")).toStdString() == whole);
     }
 }
 

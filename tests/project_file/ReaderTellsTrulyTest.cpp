@@ -54,9 +54,6 @@ TEST_F(ReaderTellsTruly, WhatASaveWouldLoseIsNamedByWhatItIs) {
               SiteOnlyChanged(Site + "1,\"F-1234\"",
                               Site + "1,\"F-1234\",\"siteidinfo7438579\",3,\"x\""),
               "A field that is no section's marker: \"siteidinfo7438579\" (line 4)"},
-             {"a record broken before the comma of its value",
-              SiteOnlyChanged(Site + "3,\"Orlen\"", Site + "3\r\n,\"Orlen\""),
-              "A field that is no section's marker: \"Orlen\" (line 7)"},
              {"a line of semicolons after a record split over a line of NULs",
               SiteOnlyChanged(Site + "3,\"Orlen\"", "\"SITEIDINFO7438579\"\r\n" +
                                                         std::string(8, '\0') +
@@ -78,16 +75,28 @@ TEST_F(ReaderTellsTruly, WhatASaveWouldLoseIsNamedByWhatItIs) {
     }
 }
 
-// A record broken before the comma of its empty text takes the empty field
-// before that comma, and the empty text after it holds nothing: a save
-// writes what the file holds, and the file opens silently.
-TEST_F(ReaderTellsTruly, ARecordBrokenBeforeTheCommaOfAnEmptyTextOpensSilently) {
+// A record broken before the comma of its value, or of its empty text, reads
+// on past that comma as if unbroken: the file opens silently, tied to
+// itself, and a save writes what it writes of the file unbroken.
+TEST_F(ReaderTellsTruly, ARecordBrokenBeforeTheCommaOfItsValueOpensSilently) {
     const QString path = Path("broken.twl");
-    WriteBytes(path, SiteOnlyChanged(Site + "2,\"\"", Site + "2\r\n,\"\""));
+    WriteBytes(path, ReadGolden("site_only.twl"));
     Open(path);
-    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
-    EXPECT_EQ(site->TxtCounty->text(), "Orlen");
-    ExpectCurrentFile(path);
+    SaveAs(Path("unbroken.twl"));
+    const QByteArray unbroken = FileBytes(Path("unbroken.twl"));
+    for (const std::string& record : {Site + "2,\"\"", Site + "3,\"Orlen\""}) {
+        SCOPED_TRACE(record);
+        const size_t comma = record.rfind(',');
+        WriteBytes(
+            path, SiteOnlyChanged(record, record.substr(0, comma) + "\r\n" + record.substr(comma)));
+        user.shown.clear();
+        Open(path);
+        EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+        EXPECT_EQ(site->TxtCounty->text(), "Orlen");
+        ExpectCurrentFile(path);
+        SaveAs(Path("saved.twl"));
+        EXPECT_TRUE(FileBytes(Path("saved.twl")) == unbroken);
+    }
 }
 
 // A file that is no project file of this edition is refused by what its

@@ -103,8 +103,8 @@ struct LooksEmpty {
 const std::vector<LooksEmpty>& LinesThatLookEmpty() {
     static const std::vector<LooksEmpty> lines = {
         {"empty quoted cells", "\"\",\"\",\"\",\"\"", ""},
-        {"one empty text", "\"\"", ""},
-        {"a text of blanks", "\"  \"", ""},
+        {"two empty texts", "\"\",\"\"", ""},
+        {"texts of blanks", "\"  \",\"\t\"", ""},
         {"a no-break space in UTF-8", "\xC2\xA0", "\xC2\xA0"},
         {"a no-break space in Windows-1252", "\xA0", "\xC2\xA0"},
         {"no-break spaces in quotes and commas", "\"\xC2\xA0\",\xC2\xA0,", "\xC2\xA0"},
@@ -114,6 +114,19 @@ const std::vector<LooksEmpty>& LinesThatLookEmpty() {
         {"Ctrl-Z", "\x1A", "<SUB>"},
         {"eight NUL bytes", std::string(8, '\0'), "<NUL><NUL><NUL><NUL><NUL><NUL><NUL><NUL>"},
         {"semicolons alone", ";;;;", ";;;;"},
+    };
+    return lines;
+}
+
+// A text in quotes alone on its line, whatever it holds: a field written on
+// a line of its own, which a record short of it takes as its value.
+const std::vector<LooksEmpty>& LoneTexts() {
+    static const std::vector<LooksEmpty> lines = {
+        {"an empty text", "\"\"", ""},
+        {"a text of one blank", "\" \"", ""},
+        {"a text of a no-break space", "\"\xC2\xA0\"", "\xC2\xA0"},
+        {"a text of a zero-width space", "\"\xE2\x80\x8B\"", "\xE2\x80\x8B"},
+        {"a text of a byte-order mark", "\"\xEF\xBB\xBF\"", "<U+FEFF>"},
     };
     return lines;
 }
@@ -255,28 +268,77 @@ TEST(RecordsPastTheirLine, ARecordShortOfAFieldTakesNoValueFromALineThatHoldsNon
     }
 }
 
-// Each site record broken before the comma of its value takes the empty
-// field before that comma: the value after it is lost, and counted once, by
-// its own line; an empty text after it loses nothing.
-TEST(RecordsPastTheirLine, ARecordBrokenBeforeTheCommaOfItsValueCountsWhatItLosesOnce) {
-    const std::string golden = ReadGolden("site_only.twl");
-    for (size_t line = golden.find(Site), number = 4; line != std::string::npos;
-         line = golden.find(Site, line + 1), ++number) {
-        const size_t comma = golden.find(',', line + Site.size() + 1);
-        const size_t end = golden.find("\r\n", comma);
-        const std::string value = golden.substr(comma + 2, end - comma - 3);
-        for (const std::string& text : {value, std::string()}) {
-            SCOPED_TRACE(golden.substr(line, comma - line) + " " + text);
-            const std::string content =
-                golden.substr(0, comma) + "\r\n,\"" + text + "\"" + golden.substr(end);
-            const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(content);
-            ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
-            EXPECT_EQ(outcome.skipped.Named(),
-                      text.empty() ? std::vector<std::string>()
-                                   : std::vector<std::string>(
-                                         {"A field that is no section's marker: \"" + text +
-                                          "\" (line " + std::to_string(number + 1) + ")"}));
+// Each record of every window broken before each comma between its fields,
+// the rest of its line on the next: read as the record unbroken, it loses
+// nothing, is told of nothing, and a save writes what it writes of the
+// golden file.
+TEST(RecordsPastTheirLine, ARecordBrokenBeforeAnyOfItsCommasReadsAsTheRecordUnbroken) {
+    const std::string endRecord = ProjectFileFrame::End;
+    for (const auto& entry : std::filesystem::directory_iterator(TW_GOLDEN_DIR)) {
+        const std::string golden = ReadGolden(entry.path().filename().string());
+        const ProjectFileHarness::Outcome unbroken = ProjectFileHarness::Read(golden);
+        ASSERT_EQ(unbroken.result, Result::Complete) << unbroken.error;
+        const size_t records = golden.find("\r\n", golden.find("\"VERSION\"")) + 2;
+        const size_t end = golden.rfind(endRecord);
+        for (size_t line = records, next; line < end; line = next) {
+            next = golden.find("\r\n", line) + 2;
+            bool quoted = false;
+            for (size_t at = line; at < next; ++at) {
+                quoted = golden[at] == '"' ? !quoted : quoted;
+                if (golden[at] != ',' || quoted) {
+                    continue;
+                }
+                SCOPED_TRACE(entry.path().filename().string() + ": " +
+                             golden.substr(line, at - line) + " | " +
+                             golden.substr(at, next - 2 - at));
+                const ProjectFileHarness::Outcome broken =
+                    ProjectFileHarness::Read(std::string(golden).insert(at, "\r\n"));
+                ASSERT_EQ(broken.result, Result::Complete) << broken.error;
+                EXPECT_EQ(broken.skipped.Named(), unbroken.skipped.Named());
+                EXPECT_EQ(FirstDifference(Saved(broken), Saved(unbroken)), "");
+            }
         }
+    }
+}
+
+// A line that begins with a comma goes on with the line of the record short
+// of a field before it, wherever the line end stood; where a section's marker
+// follows that comma, the line is a row shifted right by an empty first
+// cell, and a record of its own, after a whole record or a short one.
+TEST(RecordsPastTheirLine, ALineThatBeginsWithACommaGoesOnWithTheRecordShortOfAField) {
+    const std::string route = Site + ",4,\"Route 614\"\r\n";
+    struct Case {
+        const char* what;
+        std::string records; // from line 4 on
+        std::string county;
+        std::string road;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"its value after the comma", Site + ",3\r\n,\"Orlen\"\r\n" + route, "Orlen",
+              "Route 614"},
+             {"its item and value after the comma, its marker alone",
+              Site + "\r\n,3,\"Orlen\"\r\n" + route, "Orlen", "Route 614"},
+             {"an empty line and blanks before the comma",
+              Site + ",3\r\n\r\n  ,\"Orlen\"\r\n" + route, "Orlen", "Route 614"},
+             {"a line that only looks empty before the comma",
+              Site + ",3\r\n;;;\r\n,\"Orlen\"\r\n" + route, "Orlen", "Route 614"},
+             {"empty texts after its value", Site + ",3\r\n,\"Orlen\",\"\",\"\"\r\n" + route,
+              "Orlen", "Route 614"},
+             {"empty texts alone after the comma", Site + ",3\r\n,\"\",\"\",\"\"\r\n" + route, "",
+              "Route 614"},
+             {"a shifted row after a whole record", Site + ",3,\"Orlen\"\r\n," + route, "Orlen",
+              "Route 614"},
+             {"a shifted row after a short record", Site + ",3\r\n," + route, "", "Route 614"},
+             {"a shifted row after a short record, an empty line between",
+              Site + ",3\r\n\r\n ," + route, "", "Route 614"},
+         }) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileHarness::Outcome outcome =
+            ProjectFileHarness::Read(Header + c.records + End);
+        ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+        EXPECT_EQ(outcome.skipped.Named(), std::vector<std::string>());
+        EXPECT_EQ(outcome.site[2], c.county);
+        EXPECT_EQ(outcome.site[3], c.road);
     }
 }
 
@@ -328,6 +390,34 @@ TEST(RecordsPastTheirLine, ARecordTakesNoValueFromALineThatOnlyLooksEmpty) {
         EXPECT_EQ(afterSplit.skipped.Named(), strays({7}));
         EXPECT_EQ(afterSplit.site[2], "Orlen");
         ExpectRead({"after the header", c.line + "\r\n" + route + End, Result::Complete, stray(4)});
+    }
+}
+
+// A text alone on its line is a field of the record short of it, whatever
+// it holds, read and told as the record on one line is (a text of blanks
+// as one whose blanks a save drops); between records, one that shows
+// nothing is a field that a save drops. A line of two empty texts holds no
+// value (above).
+TEST(RecordsPastTheirLine, ARecordShortOfAFieldTakesATextAloneOnItsLine) {
+    const std::string route = Site + ",4,\"Route 614\"\r\n";
+    for (const LooksEmpty& c : LoneTexts()) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileHarness::Outcome whole =
+            ProjectFileHarness::Read(Header + Site + ",3," + c.line + "\r\n" + route + End);
+        for (const std::string& records : {Site + ",3\r\n" + c.line + "\r\n" + route,
+                                           Site + "\r\n3\r\n" + c.line + "\r\n" + route}) {
+            const ProjectFileHarness::Outcome split =
+                ProjectFileHarness::Read(Header + records + End);
+            ASSERT_EQ(split.result, Result::Complete) << split.error;
+            EXPECT_EQ(split.skipped.Named(), whole.skipped.Named());
+            EXPECT_EQ(split.site[2], whole.site[2]);
+            EXPECT_EQ(FirstDifference(Saved(split), Saved(whole)), "");
+        }
+        ExpectRead({"between records", Site + ",3,\"Orlen\"\r\n" + c.line + "\r\n" + route + End,
+                    Result::Complete,
+                    c.shown.empty()
+                        ? ""
+                        : "A field that is no section's marker: \"" + c.shown + "\" (line 5)"});
     }
 }
 
@@ -548,19 +638,33 @@ TEST(RecordsPastTheirLine, AValueSetAgainAlikeLosesNothingWhereverItsFieldsStood
     }
 }
 
-// A record short of a field takes the empty field that begins the next line
-// before a comma. The check of what a save gives back reads that record's
-// fields again, where the empty field stands at their very end: it reads it
-// alike, and never reads past them. Its empty text is left out by a save, as
-// the file holds it: what was lost is the field after the comma alone.
-TEST(RecordsPastTheirLine, AnEmptyFieldBeforeACommaIsReadAlikeAgainAtTheEndOfItsRecord) {
-    const ProjectFileHarness::Outcome outcome =
-        ProjectFileHarness::Read(Header + Site + ",2\r\n2" + Site + ",2\r\n,N\r\n" + End);
-    ASSERT_EQ(outcome.result, ProjectFileHarness::Result::Complete) << outcome.error;
-    EXPECT_EQ(outcome.skipped.Named(),
-              std::vector<std::string>(
-                  {"The value of line 4, replaced by a second record for the same field (line 5, "
-                   "section SITEIDINFO7438579, item 2)",
-                   "A field that is no section's marker: \"N\" (line 6)"}));
-    EXPECT_EQ(outcome.site[1], "");
+// A record short of a field takes the field after the comma that begins the
+// next line, or the empty field before it where a marker follows it. The
+// check of what a save gives back reads that record's fields again, where
+// that field stands at their very end: it reads it alike, and never reads
+// past them.
+TEST(RecordsPastTheirLine, AFieldAtACommaIsReadAlikeAgainAtTheEndOfItsRecord) {
+    const std::string replaced =
+        "The value of line 4, replaced by a second record for the same field (line 5, section "
+        "SITEIDINFO7438579, item 2)";
+    struct Case {
+        const char* what;
+        std::string after; // after the second record's item
+        std::vector<std::string> named;
+        std::string value;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the value after the comma", "\r\n,N\r\n", {replaced}, "N"},
+             {"the empty field before a shifted row",
+              "\r\n," + Site + ",3,\"x\"\r\n",
+              {replaced},
+              ""},
+         }) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileHarness::Outcome outcome =
+            ProjectFileHarness::Read(Header + Site + ",2\r\n2" + Site + ",2" + c.after + End);
+        ASSERT_EQ(outcome.result, ProjectFileHarness::Result::Complete) << outcome.error;
+        EXPECT_EQ(outcome.skipped.Named(), c.named);
+        EXPECT_EQ(outcome.site[1], c.value);
+    }
 }
