@@ -120,11 +120,8 @@ mode_t ExtendedAttributes::GiveAccessList(int file, const FormerOwnership& forme
         // The list sets the mode's permissions as its entries give them.
         if (fsetxattr(file, AccessListName, given.data(), given.size(), 0) == 0) {
             if (formerNamed) {
-                const QString had = former.owner && former.group ? "owner and its group"
-                                    : former.owner               ? "owner"
-                                                                 : "group";
                 lost.push_back("its access list now names " + former.names +
-                               ", with the access its " + had + " had");
+                               ", with the access its " + former.Which(" and its ") + " had");
             }
             return AccessList(given).Permissions();
         }

@@ -14,6 +14,11 @@ struct FormerOwnership {
     std::optional<uid_t> owner;
     std::optional<gid_t> group;
     QString names;
+
+    // "owner", "group", or both, joined by `joiner` ("owner and group").
+    QString Which(const QString& joiner) const {
+        return owner && group ? "owner" + joiner + "group" : owner ? "owner" : "group";
+    }
 };
 
 // What a file has beside its owner, group and mode, read to be given to the

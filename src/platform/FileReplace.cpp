@@ -355,12 +355,9 @@ private:
             names.push_back("group " + GroupName(old_.st_gid));
         }
         former.names = names.join(" and ");
-        const QString which = former.owner && former.group ? "owner and group"
-                              : former.owner               ? "owner"
-                                                           : "group";
-        lost.push_back("its " + which + " could not be kept (" + SystemReason(refusal) +
-                       "): it belonged to " + Ownership(old_) + ", and now belongs to " +
-                       Ownership(made));
+        lost.push_back("its " + former.Which(" and ") + " could not be kept (" +
+                       SystemReason(refusal) + "): it belonged to " + Ownership(old_) +
+                       ", and now belongs to " + Ownership(made));
         return former;
     }
 

@@ -316,8 +316,7 @@ void FieldReader::GoOnPastComma(size_t past) {
     // comma begins a record of its own.
     FieldReader after(content_, Quotes::EndAtLineEnd);
     after.MoveTo(past, line_, line_, 1);
-    if (ProjectFileFormat::SectionNumberIgnoringCase(Tools::TrimBlanks(after.NextField().value)) !=
-        0) {
+    if (ProjectFileFormat::IsMarkerInAnyCase(after.NextField())) {
         return;
     }
     NoteLineOutsideRecord();
@@ -352,8 +351,7 @@ void FieldReader::Gather(const FileField& field) {
         if (record.firstTakenLine == 0) {
             record.firstTakenLine = field.line;
         }
-        record.takenRecordLine =
-            ProjectFileFormat::SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
+        record.takenRecordLine = ProjectFileFormat::IsMarkerInAnyCase(field);
         if (record.takenRecordLine) {
             record.takenRecords.push_back(field);
         }

@@ -128,8 +128,7 @@ std::optional<FieldPlace> AtLine(const std::optional<HeaderLines::Line>& line) {
 // line can be the version's number: it begins no record and is no other
 // header line's, nor the end record.
 bool CanBeVersionNumber(const FileField& first) {
-    return HoldsOfFirstField(first.value) == LineHolds::Other &&
-           SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) == 0;
+    return HoldsOfFirstField(first.value) == LineHolds::Other && !IsMarkerInAnyCase(first);
 }
 
 // Whether `rest`, all that the file holds from where its records would

@@ -116,7 +116,7 @@ LinesRanOver ReadLinesRanOver(std::string_view content, size_t from, int line, s
     while (!lines.AtEnd()) {
         const FileField& first = lines.NextField();
         over.endRecord = over.endRecord || HoldsEndRecord(first);
-        if (SectionNumberIgnoringCase(Tools::TrimBlanks(first.value)) != 0) {
+        if (IsMarkerInAnyCase(first)) {
             over.markers.push_back(first);
         }
         lines.PassLine();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "project_file/FileField.h"
+#include "project_file/ProjectFileFormat.h"
+#include "project_file/Tools.h"
 
 #include <string_view>
 #include <vector>
@@ -25,6 +27,12 @@ bool IsEndRecord(std::string_view value);
 
 // What a line holds whose first field's value is `value`.
 LineHolds HoldsOfFirstField(std::string_view value);
+
+// Whether `field` is a section's marker, in any letter case, blanks around
+// it or not. Inline: asked of every record's first field.
+inline bool IsMarkerInAnyCase(const FileField& field) {
+    return SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
+}
 
 // EndRecordGlued() of a field whose characters that can hold it end in a
 // quote.

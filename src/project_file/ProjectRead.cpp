@@ -168,8 +168,7 @@ private:
             line_.record = true;
         } else if (field.place == 0) {
             line_.holds = HoldsOfFirstField(FieldSyntax::TrimBlanks(field.value));
-            line_.record = line_.holds == LineHolds::Other &&
-                           SectionNumberIgnoringCase(Tools::TrimBlanks(field.value)) != 0;
+            line_.record = line_.holds == LineHolds::Other && IsMarkerInAnyCase(field);
             // The fields of a record whose marker was taken, told with it.
             if (lostRecordLine_ != 0 && line_.holds == LineHolds::Other && !line_.record) {
                 line_.record = true;

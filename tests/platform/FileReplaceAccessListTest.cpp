@@ -149,11 +149,12 @@ TEST_F(FileReplace, AnAttributeTheUserMayNotReadIsToldAndTheFileWritten) {
     const bool lists = KeepsAccessLists();
     EXPECT_EQ(
         note.value_or("").toStdString(),
-        "The file " + path.toStdString() +
-            " was written, but its owner could not be kept (Operation not permitted): it "
-            "belonged to 12345, group 23456, and now belongs to nobody, group 23456." +
-            (lists ? " Its access list now names 12345, with the access its owner had." : "") +
-            " Its attribute user.project could not be kept (Permission denied).");
+        WrittenBut(
+            path,
+            QString("its owner could not be kept (Operation not permitted): it belonged to "
+                    "12345, group 23456, and now belongs to nobody, group 23456.") +
+                (lists ? " Its access list now names 12345, with the access its owner had." : "") +
+                " Its attribute user.project could not be kept (Permission denied)."));
     EXPECT_EQ(Read("colleague.twl"), "new");
     // The mode shows the list's mask, which lets in the colleague: the
     // group has no more than its entry's write.
@@ -256,9 +257,7 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
             }
             const std::string at =
                 std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
-            EXPECT_EQ(note.value_or("").toStdString(),
-                      ("The file " + path + " was written, but " + c.told).toStdString())
-                << at;
+            EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(path, c.told)) << at;
             EXPECT_EQ(AttributeOf(path, AccessName), c.kept) << at;
             const struct stat status = Status("colleague.twl");
             EXPECT_EQ(status.st_uid, Nobody) << at;

@@ -333,13 +333,12 @@ TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
                 note = ReplaceRegularFile(path, "new");
             }
             EXPECT_EQ(note.value_or("").toStdString(),
-                      ("The file " + path +
-                       " was written, but its access list could not be kept (Operation not "
-                       "supported): nobody has more access to it than before, and the users and "
-                       "groups the list named have only what its group or others have. Its "
-                       "attributes " +
-                       attributes.join(", ") + " could not be kept (Operation not supported).")
-                          .toStdString());
+                      WrittenBut(path, "its access list could not be kept (Operation not "
+                                       "supported): nobody has more access to it than before, "
+                                       "and the users and groups the list named have only what "
+                                       "its group or others have. Its attributes " +
+                                           attributes.join(", ") +
+                                           " could not be kept (Operation not supported)."));
             EXPECT_EQ(Status("team.twl").st_mode & 07777, c.kept)
                 << std::oct << c.mode << ", unnamed " << unnamed;
             EXPECT_EQ(AttributeOf(path, AccessName), "");
@@ -393,9 +392,7 @@ TEST_F(FileReplace, AFolderListThatCannotBeTakenAwayShutsEveryoneItNamesAndIsTol
             }
             const std::string at =
                 std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
-            EXPECT_EQ(note.value_or("").toStdString(),
-                      ("The file " + path + " was written, but " + c.told).toStdString())
-                << at;
+            EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(path, c.told)) << at;
             // The mode of a file with a list shows its mask.
             EXPECT_EQ(Status("team/p.twl").st_mode & 07777, c.kept) << at;
             EXPECT_NE(AttributeOf(path, AccessName), "") << at;

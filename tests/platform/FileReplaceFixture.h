@@ -55,6 +55,11 @@ struct FileReplace : ScratchFolder {
         EXPECT_EQ(errno, EOPNOTSUPP);
         return false;
     }
+    // The note of a replacement of the file at `path` that could not keep
+    // what `told` says, as the user reads it.
+    static std::string WrittenBut(const QString& path, const QString& told) {
+        return ("The file " + path + " was written, but " + told).toStdString();
+    }
     // The refusal of a replacement of `name`; nullopt where it was replaced.
     std::optional<NotReplaced> Refusal(const QString& name) const {
         try {

@@ -156,7 +156,7 @@ TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
             const AsGroupMember member(ProjectGroup);
             note = ReplaceRegularFile(Path("shared.twl"), "new");
         }
-        EXPECT_EQ(note, "The file " + Path("shared.twl") + " was written, but " + c.told);
+        EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(Path("shared.twl"), c.told));
         const struct stat status = Status("shared.twl");
         EXPECT_EQ(status.st_uid, Nobody);
         EXPECT_EQ(status.st_gid, c.kept);
