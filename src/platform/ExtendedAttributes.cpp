@@ -114,24 +114,31 @@ mode_t ExtendedAttributes::GiveAccessList(int file, const FormerOwnership& forme
     // A former owner or group the mode lets in as before needs no list.
     const bool formerNamed = (former.owner || former.group) &&
                              !old.LetsInUnnamed(former.owner.has_value(), former.group.has_value());
+    // The list the file is to have: the old one, naming those it could not
+    // keep. Without it, the file is open to nobody more than it would let in.
+    const AccessList wanted = formerNamed ? old.NamingFormer(former.owner, former.group) : old;
     if (!accessList_.empty() || formerNamed) {
-        const std::string given =
-            formerNamed ? old.NamingFormer(former.owner, former.group).SystemForm() : accessList_;
+        const std::string given = formerNamed ? wanted.SystemForm() : accessList_;
         // The list sets the mode's permissions as its entries give them.
         if (fsetxattr(file, AccessListName, given.data(), given.size(), 0) == 0) {
             if (formerNamed) {
                 lost.push_back("its access list now names " + former.names +
                                ", with the access its " + former.Which(" and its ") + " had");
             }
-            return AccessList(given).Permissions();
+            return wanted.Permissions();
         }
-        if (!accessList_.empty()) {
-            lost.push_back("its access list could not be kept (" + SystemReason(errno) +
-                           "): nobody has more access to it than before, and the users and "
-                           "groups the list named have only what its group or others have");
-        }
+        const QString reason = SystemReason(errno);
+        lost.push_back(accessList_.empty()
+                           ? "an access list naming " + former.names +
+                                 " could not be given to it (" + reason +
+                                 "): nobody has more access to it than before, and " +
+                                 former.names + " can have only what its group or others have"
+                           : "its access list could not be kept (" + reason +
+                                 "): nobody has more access to it than before, and the users "
+                                 "and groups the list named have only what its group or "
+                                 "others have");
     }
-    const mode_t withoutList = accessList_.empty() ? mode_ & 0777 : old.PermissionsWithoutIt();
+    const mode_t withoutList = wanted.PermissionsWithoutIt();
     // A file system that keeps lists gives a new file its folder's.
     if (fgetxattr(file, AccessListName, nullptr, 0) < 0 &&
         (errno == ENODATA || errno == EOPNOTSUPP)) {
@@ -142,7 +149,8 @@ mode_t ExtendedAttributes::GiveAccessList(int file, const FormerOwnership& forme
     }
     lost.push_back("the access list it got from its folder could not be taken away (" +
                    SystemReason(errno) +
-                   "): its group, and the users and groups that list names, have no access to it");
+                   "): its group has no access to it, and the users and groups that list "
+                   "names no more than others have");
     return withoutList & ~mode_t{070};
 }
 

@@ -43,9 +43,10 @@ public:
     // alone would not let them in as before. Adds what it could not keep,
     // and what the list now names, to `lost`; returns the permissions (mode
     // & 0777) the file is to have, which are the list's own where it was
-    // given. Where the list cannot be kept, those of a file open to nobody
-    // more than the list let in; where the folder's list cannot be taken
-    // away, its group's at nothing, whose mask then shuts every entry.
+    // given. Where the list cannot be given, those of a file open to nobody
+    // more than it would let in, the former owner and group among them; where
+    // the folder's list cannot be taken away, its group's at nothing, whose
+    // mask then shuts every entry where the file system honours the list.
     mode_t GiveAccessList(int file, const FormerOwnership& former, QStringList& lost) const;
 
     // Gives `file` the attributes, once a list from its folder has made room

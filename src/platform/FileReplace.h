@@ -59,8 +59,9 @@ using OwnershipNote = std::optional<QString>;
 // the list its folder gave it, or the user may not read an attribute. The
 // file is written all the same, so that the save is not lost, no more open
 // than the old one for any user (without the list, its group and others have
-// no more than it gave each user and group it named; under its folder's
-// list, its group has nothing, and so nobody that list names), and the note
+// no more than it gave each user and group it named, the former owner and
+// group among them; under its folder's list, its group has nothing, and the
+// users and groups that list names no more than others), and the note
 // returned tells what was not kept. Throws NotReplaced.
 [[nodiscard]] OwnershipNote ReplaceRegularFile(const QString& path, std::string_view bytes);
 

@@ -1,6 +1,7 @@
 #include "AccessLists.h"
 #include "AsGroupMember.h"
 #include "FileReplaceFixture.h"
+#include "MayDo.h"
 
 #include <gtest/gtest.h>
 
@@ -25,34 +26,6 @@ constexpr std::uint32_t Bob = 34567;
 constexpr uid_t Nobody = AsGroupMember::Nobody;
 // A group of others than the project's.
 constexpr gid_t OtherGroup = 45678;
-
-// A user, and the groups they are a member of.
-struct Someone {
-    uid_t user;
-    std::vector<gid_t> groups;
-};
-
-// What `someone` may do with the file at `path`: "r", "w", "rw" or "", as
-// the system lets them open it.
-std::string MayDo(const QString& path, const Someone& someone) {
-    constexpr gid_t NoFilesGroup = 54321;
-    EXPECT_EQ(setgroups(someone.groups.size(), someone.groups.data()), 0);
-    EXPECT_EQ(setegid(someone.groups.empty() ? NoFilesGroup : someone.groups.front()), 0);
-    EXPECT_EQ(seteuid(someone.user), 0);
-    std::string may;
-    for (const auto& [flags, letter] : {std::pair{O_RDONLY, 'r'}, std::pair{O_WRONLY, 'w'}}) {
-        const int file = open(path.toLocal8Bit().constData(), flags | O_CLOEXEC);
-        if (file >= 0) {
-            may += letter;
-            close(file);
-        }
-    }
-    EXPECT_EQ(seteuid(0), 0);
-    EXPECT_EQ(setegid(0), 0);
-    const gid_t root[] = {0};
-    EXPECT_EQ(setgroups(1, root), 0);
-    return may;
-}
 
 } // namespace
 
@@ -153,7 +126,10 @@ TEST_F(FileReplace, AnAttributeTheUserMayNotReadIsToldAndTheFileWritten) {
             path,
             QString("its owner could not be kept (Operation not permitted): it belonged to "
                     "12345, group 23456, and now belongs to nobody, group 23456.") +
-                (lists ? " Its access list now names 12345, with the access its owner had." : "") +
+                (lists ? " Its access list now names 12345, with the access its owner had."
+                       : " An access list naming 12345 could not be given to it (Operation not "
+                         "supported): nobody has more access to it than before, and 12345 can "
+                         "have only what its group or others have.") +
                 " Its attribute user.project could not be kept (Permission denied)."));
     EXPECT_EQ(Read("colleague.twl"), "new");
     // The mode shows the list's mask, which lets in the colleague: the

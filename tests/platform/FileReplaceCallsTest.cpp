@@ -3,7 +3,9 @@
 // then makes the system's own, or fails as a test asks.
 
 #include "AccessLists.h"
+#include "AsGroupMember.h"
 #include "FileReplaceFixture.h"
+#include "MayDo.h"
 
 #include <QDir>
 
@@ -348,6 +350,77 @@ TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
     }
 }
 
+// A colleague's save where the file system will not set the list that
+// names the owner, and the group, the file could not keep: the file is open
+// to nobody more than before, the former group's members among them, who
+// now fall to others, and the user is told.
+TEST_F(FileReplace, AColleaguesSaveWithoutAListLeavesTheFileNoMoreOpen) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test acts as other users, which only root may";
+    }
+    constexpr gid_t OtherGroup = 45678;
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    const QString notGiven = " could not be given to it (Operation not supported): nobody has "
+                             "more access to it than before, and ";
+    struct Case {
+        mode_t mode;
+        gid_t group;
+        mode_t kept;
+        QString told;
+    };
+    const Case cases[] = {
+        {0660, ProjectGroup, 0660,
+         "its owner could not be kept (Operation not permitted): it belonged to 12345, group "
+         "23456, and now belongs to nobody, group 23456. An access list naming 12345" +
+             notGiven + "12345 can have only what its group or others have."},
+        // Others may write, the group may not: its members stay shut out.
+        {0606, OtherGroup, 0600,
+         "its owner and group could not be kept (Operation not permitted): it belonged to 12345, "
+         "group 45678, and now belongs to nobody, group root. An access list naming 12345 and "
+         "group 45678" +
+             notGiven + "12345 and group 45678 can have only what its group or others have."},
+    };
+    // The colleague, a member of each group, one of root's group, which the
+    // second file gets, a user of no group.
+    const Someone others[] = {{Colleague, {ProjectGroup}},
+                              {56789, {OtherGroup}},
+                              {67890, {ProjectGroup}},
+                              {89012, {0}},
+                              {78901, {}}};
+    const QString path = Path("colleague.twl");
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        for (const Case& c : cases) {
+            Write("colleague.twl", "old");
+            ASSERT_EQ(chown(path.toLocal8Bit().constData(), Colleague, c.group), 0);
+            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
+            std::vector<std::string> before;
+            for (const Someone& someone : others) {
+                before.push_back(MayDo(path, someone));
+            }
+            OwnershipNote note;
+            {
+                const Watching noList(dir.path(),
+                                      {{"fsetxattr system.posix_acl_access", EOPNOTSUPP}});
+                const AsGroupMember member(ProjectGroup);
+                note = ReplaceRegularFile(path, "new");
+            }
+            const std::string at =
+                std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
+            EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(path, c.told)) << at;
+            EXPECT_EQ(Status("colleague.twl").st_mode & 07777, c.kept) << std::oct << at;
+            for (const Someone& someone : others) {
+                const std::string had = before[&someone - others];
+                for (const char may : MayDo(path, someone)) {
+                    EXPECT_NE(had.find(may), std::string::npos)
+                        << someone.user << " in case " << at;
+                }
+            }
+            ASSERT_TRUE(QFile::remove(path));
+        }
+    }
+}
+
 // A folder's default list gives the new file a list, which the file system
 // may not let it lose: the file is written all the same, its group's bits at
 // nothing, whose mask then shuts the group and every user and group that
@@ -358,8 +431,8 @@ TEST_F(FileReplace, AFolderListThatCannotBeTakenAwayShutsEveryoneItNamesAndIsTol
         GTEST_SKIP() << "this file system keeps no access lists";
     }
     const QString stuck = "access list it got from its folder could not be taken away "
-                          "(Operation not permitted): its group, and the users and groups that "
-                          "list names, have no access to it.";
+                          "(Operation not permitted): its group has no access to it, and the "
+                          "users and groups that list names no more than others have.";
     struct Case {
         std::string list; // the old file's; none where empty
         mode_t mode;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <string>
+#include <sys/types.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+// A user, and the groups they are a member of.
+struct Someone {
+    uid_t user;
+    std::vector<gid_t> groups;
+};
+
+// What `someone` may do with the file at `path`: "r", "w", "rw" or "", as
+// the system lets them open it.
+inline std::string MayDo(const QString& path, const Someone& someone) {
+    constexpr gid_t NoFilesGroup = 54321;
+    EXPECT_EQ(setgroups(someone.groups.size(), someone.groups.data()), 0);
+    EXPECT_EQ(setegid(someone.groups.empty() ? NoFilesGroup : someone.groups.front()), 0);
+    EXPECT_EQ(seteuid(someone.user), 0);
+    std::string may;
+    for (const auto& [flags, letter] : {std::pair{O_RDONLY, 'r'}, std::pair{O_WRONLY, 'w'}}) {
+        const int file = open(path.toLocal8Bit().constData(), flags | O_CLOEXEC);
+        if (file >= 0) {
+            may += letter;
+            close(file);
+        }
+    }
+    EXPECT_EQ(seteuid(0), 0);
+    EXPECT_EQ(setegid(0), 0);
+    const gid_t root[] = {0};
+    EXPECT_EQ(setgroups(1, root), 0);
+    return may;
+}
