@@ -222,10 +222,7 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
             if (!c.list.empty()) {
                 ASSERT_TRUE(Give(path, AccessName, c.list));
             }
-            std::vector<std::string> before;
-            for (const Someone& someone : others) {
-                before.push_back(MayDo(path, someone));
-            }
+            const std::vector<std::string> before = EachMayDo(path, others);
             OwnershipNote note;
             {
                 const AsGroupMember member(ProjectGroup);

@@ -394,10 +394,7 @@ TEST_F(FileReplace, AColleaguesSaveWithoutAListLeavesTheFileNoMoreOpen) {
             Write("colleague.twl", "old");
             ASSERT_EQ(chown(path.toLocal8Bit().constData(), Colleague, c.group), 0);
             ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
-            std::vector<std::string> before;
-            for (const Someone& someone : others) {
-                before.push_back(MayDo(path, someone));
-            }
+            const std::vector<std::string> before = EachMayDo(path, others);
             OwnershipNote note;
             {
                 const Watching noList(dir.path(),

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -37,5 +39,14 @@ inline std::string MayDo(const QString& path, const Someone& someone) {
     EXPECT_EQ(setegid(0), 0);
     const gid_t root[] = {0};
     EXPECT_EQ(setgroups(1, root), 0);
+    return may;
+}
+
+// What each of `people` may do with the file at `path`, in turn.
+inline std::vector<std::string> EachMayDo(const QString& path, std::span<const Someone> people) {
+    std::vector<std::string> may;
+    for (const Someone& someone : people) {
+        may.push_back(MayDo(path, someone));
+    }
     return may;
 }
