@@ -216,9 +216,7 @@ TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
     for (const bool unnamed : {true, false}) {
         const UnnamedFiles allowed(unnamed);
         for (const Case& c : cases) {
-            Write("colleague.twl", "old");
-            ASSERT_EQ(chown(path.toLocal8Bit().constData(), Colleague, c.group), 0);
-            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
+            ASSERT_TRUE(ColleaguesFile("colleague.twl", c.group, c.mode));
             if (!c.list.empty()) {
                 ASSERT_TRUE(Give(path, AccessName, c.list));
             }

@@ -55,6 +55,13 @@ struct FileReplace : ScratchFolder {
         EXPECT_EQ(errno, EOPNOTSUPP);
         return false;
     }
+    // Writes `name` as the colleague's file, of `group` and `mode`; whether
+    // the system let it.
+    [[nodiscard]] bool ColleaguesFile(const QString& name, gid_t group, mode_t mode) const {
+        Write(name, "old");
+        const QByteArray file = Path(name).toLocal8Bit();
+        return chown(file.constData(), Colleague, group) == 0 && chmod(file.constData(), mode) == 0;
+    }
     // The note of a replacement of the file at `path` that could not keep
     // what `told` says, as the user reads it.
     static std::string WrittenBut(const QString& path, const QString& told) {
