@@ -3,6 +3,10 @@
 #include "platform/FileFailure.h"
 
 QString WhatWasLeft(const NotReplaced& refusal) {
+    if (!refusal.wholeCopy.isEmpty()) {
+        return "The file on disk was left cut short; the whole of the new file is in " +
+               refusal.wholeCopy;
+    }
     return refusal.fileExisted ? QStringLiteral("The file on disk is unchanged")
                                : QStringLiteral("No file was made");
 }

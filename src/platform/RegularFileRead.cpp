@@ -2,6 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/FileFailure.h"
+#include "platform/LeasedOpen.h"
 
 #include <QFile>
 
@@ -17,10 +18,9 @@ namespace {
 }
 
 // The file at `name` opened for reading, a regular file as any program opens
-// it. Opened without waiting first: a named pipe opened for reading would
-// wait for a writer before it could be told from a file.
+// it.
 int OpenForReading(const char* name, const BeforeWaiting& beforeWaiting) {
-    const int file = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int file = OpenMeetingLease(name, O_RDONLY | O_CLOEXEC, beforeWaiting);
     if (file >= 0) {
         return file;
     }
@@ -32,24 +32,6 @@ int OpenForReading(const char* name, const BeforeWaiting& beforeWaiting) {
     // A socket is no file to open at all: the system's refusal names none.
     if (const std::optional<QString> reason = NotRegularReason(status.st_mode)) {
         throw NotRead{*reason};
-    }
-    // A regular file that another program holds under a lease (a file
-    // server, for a client that has it open) is refused an open that will
-    // not wait; one that waits has the lease broken, as any program's does.
-    if (refusal == EWOULDBLOCK) {
-        if (beforeWaiting) {
-            beforeWaiting();
-        }
-        // A signal that the program takes while it waits ends this one open
-        // (EINTR), not the Open: the loop opens the file again, and waits again.
-        int waited = -1;
-        do {
-            waited = open(name, O_RDONLY | O_CLOEXEC);
-        } while (waited < 0 && errno == EINTR);
-        if (waited >= 0) {
-            return waited;
-        }
-        RefuseFor(errno);
     }
     RefuseFor(refusal);
 }
@@ -93,11 +75,6 @@ std::optional<FileBytes> ReadRegularFile(const QString& path, std::size_t limit,
     const auto claimed = static_cast<std::size_t>(status.st_size);
     if (claimed > limit) {
         return std::nullopt;
-    }
-    // Most file systems ignore the flag on a regular file; cleared, so that
-    // none (a user-space one) returns a read early with nothing.
-    if (fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0) {
-        RefuseFor(errno);
     }
     // Room for a byte more than the file claims, so that the end is seen
     // without a second read; more as the file proves longer (/proc's files

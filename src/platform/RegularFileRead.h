@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/LeasedOpen.h"
+
 #include <QString>
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -28,9 +29,6 @@ private:
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
 };
-
-// Called before a read waits for another program to let its file go.
-using BeforeWaiting = std::function<void()>;
 
 // The bytes of the regular file at `path`; nullopt for one that holds more
 // than `limit` bytes. Whatever size the file claims, no more than one byte

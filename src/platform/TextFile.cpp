@@ -3,20 +3,21 @@
 #include "platform/FileReplace.h"
 #include "platform/NotReplaced.h"
 #include "platform/RegularFileRead.h"
+#include "platform/WaitCursor.h"
 
 #include <cerrno>
 #include <new>
 
-OwnershipNote SaveTextFile(const QString& path, const std::string& content,
-                           const QString& notDone) {
-    return SaveTextFile(
+void SaveTextFile(const QString& path, const std::string& content, const QString& notDone) {
+    SaveTextFile(
         path, [&content](const BytePieces& put) { put(content); }, notDone);
 }
 
-OwnershipNote SaveTextFile(const QString& path, const std::function<void(const BytePieces&)>& write,
-                           const QString& notDone) {
+void SaveTextFile(const QString& path, const std::function<void(const BytePieces&)>& write,
+                  const QString& notDone) {
+    const WaitCursor busy;
     try {
-        return ReplaceRegularFile(path, write);
+        ReplaceRegularFile(path, write, WaitCursor::ShowNow);
     } catch (const NotReplaced& refusal) {
         throw FileFailure{notDone, "written", WhatWasLeft(refusal)}.Of(path, refusal.reason);
     }

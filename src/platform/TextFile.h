@@ -11,20 +11,17 @@
 #include <optional>
 #include <string>
 
-// Writes a whole text file in place of the file at `path`, or a new one, as
-// ReplaceRegularFile does: a failed write never leaves a truncated or
-// destroyed file, and the file replaced keeps its permissions, owner, group,
-// access list and user attributes; what of them the system did not allow is
-// returned, for the caller to tell the user. A failure throws the file error
-// that tells it: `notDone` (say "The project was not saved"), the file, the
-// system's reason, and that the file on disk is unchanged or that no file was
-// made.
-[[nodiscard]] OwnershipNote SaveTextFile(const QString& path, const std::string& content,
-                                         const QString& notDone);
+// Writes a whole text file at `path`, over the file there or as a new one,
+// as ReplaceRegularFile does: a failed write never leaves a truncated or
+// destroyed file, and the file keeps its permissions, owner, group, access
+// list and user attributes. The hourglass shows, and the windows repaint
+// first where it waits for another program to let the file go. A failure
+// throws the file error that tells it: `notDone` (say "The project was not
+// saved"), the file, the system's reason, and what was left of the file.
+void SaveTextFile(const QString& path, const std::string& content, const QString& notDone);
 // The same for a text that `write` hands over piece by piece as it makes it.
-[[nodiscard]] OwnershipNote SaveTextFile(const QString& path,
-                                         const std::function<void(const BytePieces&)>& write,
-                                         const QString& notDone);
+void SaveTextFile(const QString& path, const std::function<void(const BytePieces&)>& write,
+                  const QString& notDone);
 
 // The bytes of the regular file at `path`, as ReadRegularFile reads them,
 // `beforeWaiting` called before it waits for another program to let the file

@@ -1,11 +1,11 @@
 #include "platform/TwipsPrinterTargets.h"
 
 #include "platform/AppError.h"
-#include "platform/Dialogs.h"
 #include "platform/FileReplace.h"
 #include "platform/NotReplaced.h"
 #include "platform/PrintQueue.h"
 #include "platform/TwipsPrinterDevice.h"
+#include "platform/WaitCursor.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -84,17 +84,14 @@ public:
 
     void Deliver(const PrintedDocument& document) override {
         const QByteArray pdf = paper_.Pdf(document);
-        OwnershipNote note;
         try {
-            note = ReplaceRegularFile(fileName_, std::string_view(pdf.constData(), pdf.size()));
+            ReplaceRegularFile(fileName_, std::string_view(pdf.constData(), pdf.size()),
+                               WaitCursor::ShowNow);
         } catch (const NotReplaced& refusal) {
             throw AppError(ErrorNumber::PrinterError,
                            ("Can not write the PDF file " + fileName_ + ": " + refusal.reason +
                             ". " + WhatWasLeft(refusal))
                                .toStdString());
-        }
-        if (note) {
-            Dialogs::Message(*note);
         }
     }
 

@@ -329,7 +329,7 @@ void WriteDataFile(const QString& path) {
         // The records go to the file as they are made: the project's text is
         // never held whole, for a project at the row cap some thirty megabytes.
         ProjectFileFormat::SectionDigests written;
-        const OwnershipNote note = SaveTextFile(
+        SaveTextFile(
             path,
             [&written](const BytePieces& put) {
                 ToFile file(put);
@@ -341,10 +341,6 @@ void WriteDataFile(const QString& path) {
             "The project was not saved");
         SetDataFileName(path);
         KeepSaved(written);
-        if (note) {
-            WaitCursor::RestoreAll();
-            Dialogs::Message(*note);
-        }
     } catch (const AppError& error) {
         WaitCursor::RestoreAll();
         // Save tells its failure as a sentence of its own, with no error number.

@@ -63,7 +63,7 @@ TEST_F(FileReplace, AReplacedFileKeepsItsAccessListAndUserAttributes) {
             ASSERT_TRUE(Give(path, ProjectAttribute, "culvert-7"));
             ASSERT_EQ(AttributeOf(path, AccessName), c.list);
 
-            EXPECT_EQ(ReplaceRegularFile(path, "new"), std::nullopt);
+            EXPECT_NO_THROW(ReplaceRegularFile(path, "new"));
             const struct stat status = Status("team.twl");
             EXPECT_EQ(AttributeOf(path, AccessName), c.list) << std::oct << c.mode;
             EXPECT_EQ(status.st_mode & 07777, c.mode) << std::oct << c.mode;
@@ -90,7 +90,7 @@ TEST_F(FileReplace, AFileWithoutAListGetsNoneFromItsFolder) {
         ASSERT_EQ(removexattr(path.toLocal8Bit().constData(), AccessName), 0);
         ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0640), 0);
 
-        EXPECT_EQ(ReplaceRegularFile(path, "new"), std::nullopt);
+        EXPECT_NO_THROW(ReplaceRegularFile(path, "new"));
         EXPECT_EQ(AttributeOf(path, AccessName), "") << "unnamed " << unnamed;
         EXPECT_EQ(Status("team/plain.twl").st_mode & 07777, 0640u) << "unnamed " << unnamed;
         EXPECT_EQ(Read("team/plain.twl"), "new");
@@ -98,148 +98,86 @@ TEST_F(FileReplace, AFileWithoutAListGetsNoneFromItsFolder) {
 }
 
 // A member of the project's group may write a colleague's file but not read
-// it, nor so its attributes: the file is written, the user's own, its list
-// naming the colleague, and the note tells the owner and the attribute it
-// could not keep.
-TEST_F(FileReplace, AnAttributeTheUserMayNotReadIsToldAndTheFileWritten) {
+// it, nor so its attributes: the save writes into the file itself, which
+// stays the colleague's with its mode and its attribute, and says nothing.
+TEST_F(FileReplace, AFileWhoseAttributeTheUserMayNotReadIsWrittenInto) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as another user, which only root may";
     }
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
     const QString path = Path("colleague.twl");
-    Write("colleague.twl", "old");
+    ASSERT_TRUE(ColleaguesFile("colleague.twl", ProjectGroup, 0620));
     if (!Give(path, ProjectAttribute, "culvert-7")) {
         ASSERT_EQ(errno, EOPNOTSUPP);
         GTEST_SKIP() << "this file system keeps no user attributes";
     }
-    ASSERT_EQ(chown(path.toLocal8Bit().constData(), Colleague, ProjectGroup), 0);
-    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0620), 0);
-    OwnershipNote note;
+    const std::string before = AllButBytes("colleague.twl");
     {
         const AsGroupMember member(ProjectGroup);
-        note = ReplaceRegularFile(path, "new");
+        EXPECT_NO_THROW(ReplaceRegularFile(path, "new"));
     }
-    const bool lists = KeepsAccessLists();
-    EXPECT_EQ(
-        note.value_or("").toStdString(),
-        WrittenBut(
-            path,
-            QString("its owner could not be kept (Operation not permitted): it belonged to "
-                    "12345, group 23456, and now belongs to nobody, group 23456.") +
-                (lists ? " Its access list now names 12345, with the access its owner had."
-                       : " An access list naming 12345 could not be given to it (Operation not "
-                         "supported): nobody has more access to it than before, and 12345 can "
-                         "have only what its group or others have.") +
-                " Its attribute user.project could not be kept (Permission denied)."));
     EXPECT_EQ(Read("colleague.twl"), "new");
-    // The mode shows the list's mask, which lets in the colleague: the
-    // group has no more than its entry's write.
-    EXPECT_EQ(Status("colleague.twl").st_mode & 07777, lists ? 0660u : 0620u);
-    if (lists) {
-        EXPECT_EQ(AttributeOf(path, AccessName),
-                  Of({{Owner, 6}, {User, 6, Colleague}, {Group, 2}, {Mask, 6}, {Others, 0}}));
-    }
+    EXPECT_EQ(AllButBytes("colleague.twl"), before);
     EXPECT_EQ(Entries(), QStringList({"colleague.twl"}));
 }
 
-// A member of the project's group saves a colleague's file: it becomes the
-// member's, and its list names the colleague with what she had as its
-// owner, and the group it could not keep with what it had. Whoever could
-// open the file before can open it after, and nobody else: the mask widens
-// only as far as the colleague needs, and the other entries are capped at
-// what they got. A file without a list gets one that names her, unless its
-// mode lets her in as before.
-TEST_F(FileReplace, AColleaguesSaveNamesTheFormerOwnerInTheList) {
+// A colleague's file, which only root could give back to her, is saved by
+// writing into it: it stays hers, in its group, with its mode, its list and
+// its attribute, and whoever could open it before can open it after, and
+// nobody else. So too where its group is none of the user's.
+TEST_F(FileReplace, AColleaguesSaveWritesIntoHerFileAndEveryoneKeepsTheirAccess) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as other users, which only root may";
     }
-    if (!KeepsAccessLists()) {
-        GTEST_SKIP() << "this file system keeps no access lists";
-    }
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
-    const QString notKept = "its owner could not be kept (Operation not permitted): it belonged "
-                            "to 12345, group 23456, and now belongs to nobody, group 23456.";
-    const QString owner =
-        notKept + " Its access list now names 12345, with the access its owner had.";
     struct Case {
         std::string list; // none where empty
         mode_t mode;
         gid_t group;
-        std::string kept;
-        mode_t keptMode;
-        gid_t keptGroup;
-        QString told;
     };
     const Case cases[] = {
         {Of({{Owner, 6}, {User, 6, Nobody}, {Group, 0}, {Mask, 6}, {Others, 0}}), 0660,
-         ProjectGroup,
-         Of({{Owner, 6},
-             {User, 6, Colleague},
-             {User, 6, Nobody},
-             {Group, 0},
-             {Mask, 6},
-             {Others, 0}}),
-         0660, ProjectGroup, owner},
-        // The mask widens to the owner's execute, which nobody else gets.
+         ProjectGroup},
         {Of({{Owner, 7}, {User, 7, Bob}, {User, 6, Nobody}, {Group, 4}, {Mask, 6}, {Others, 0}}),
-         0760, ProjectGroup,
-         Of({{Owner, 7},
-             {User, 7, Colleague},
-             {User, 6, Bob},
-             {User, 6, Nobody},
-             {Group, 4},
-             {Mask, 7},
-             {Others, 0}}),
-         0770, ProjectGroup, owner},
-        {"", 0660, ProjectGroup,
-         Of({{Owner, 6}, {User, 6, Colleague}, {Group, 6}, {Mask, 6}, {Others, 0}}), 0660,
-         ProjectGroup, owner},
-        {"", 0666, ProjectGroup, "", 0666, ProjectGroup, notKept},
-        {Of({{Owner, 6}, {User, 6, Nobody}, {Group, 4}, {Mask, 6}, {Others, 0}}), 0660, OtherGroup,
-         Of({{Owner, 6},
-             {User, 6, Colleague},
-             {User, 6, Nobody},
-             {Group, 0},
-             {NamedGroup, 4, OtherGroup},
-             {Mask, 6},
-             {Others, 0}}),
-         0660, 0,
-         "its owner and group could not be kept (Operation not permitted): it belonged to 12345, "
-         "group 45678, and now belongs to nobody, group root. Its access list now names 12345 "
-         "and group 45678, with the access its owner and its group had."},
+         0760, ProjectGroup},
+        {"", 0660, ProjectGroup},
+        {"", 0664, ProjectGroup},
+        {"", 0666, ProjectGroup},
+        {Of({{Owner, 6}, {User, 6, Nobody}, {Group, 4}, {Mask, 6}, {Others, 0}}), 0660, OtherGroup},
+        // Others may write, the group may not: its members stay shut out.
+        {"", 0606, OtherGroup},
+        {"", 02660, ProjectGroup},
     };
     // The colleague, a user the list names, a member of each group, a
-    // member of root's group, which the last file gets, a user of no group.
+    // member of root's group, a user of no group.
     const Someone others[] = {{Colleague, {ProjectGroup}}, {Bob, {}},    {56789, {ProjectGroup}},
                               {67890, {OtherGroup}},       {89012, {0}}, {78901, {}}};
+    const bool lists = KeepsAccessLists();
     const QString path = Path("colleague.twl");
     for (const bool unnamed : {true, false}) {
         const UnnamedFiles allowed(unnamed);
         for (const Case& c : cases) {
+            if (!c.list.empty() && !lists) {
+                continue;
+            }
             ASSERT_TRUE(ColleaguesFile("colleague.twl", c.group, c.mode));
             if (!c.list.empty()) {
                 ASSERT_TRUE(Give(path, AccessName, c.list));
             }
-            const std::vector<std::string> before = EachMayDo(path, others);
-            OwnershipNote note;
+            static_cast<void>(Give(path, ProjectAttribute, "culvert-7"));
+            const std::string before = AllButBytes("colleague.twl");
+            const std::vector<std::string> mayBefore = EachMayDo(path, others);
             {
                 const AsGroupMember member(ProjectGroup);
-                note = ReplaceRegularFile(path, "new");
+                EXPECT_NO_THROW(ReplaceRegularFile(path, "new"));
             }
             const std::string at =
                 std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
-            EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(path, c.told)) << at;
-            EXPECT_EQ(AttributeOf(path, AccessName), c.kept) << at;
-            const struct stat status = Status("colleague.twl");
-            EXPECT_EQ(status.st_uid, Nobody) << at;
-            EXPECT_EQ(status.st_gid, c.keptGroup) << at;
-            EXPECT_EQ(status.st_mode & 07777, c.keptMode) << std::oct << at;
-            for (const Someone& someone : others) {
-                EXPECT_EQ(MayDo(path, someone), before[&someone - others])
-                    << someone.user << " in case " << at;
-            }
-            EXPECT_EQ(MayDo(path, {Colleague, {}}), "rw") << at;
-            EXPECT_EQ(Read("colleague.twl"), "new");
+            EXPECT_EQ(Read("colleague.twl"), "new") << at;
+            EXPECT_EQ(AllButBytes("colleague.twl"), before) << at;
+            EXPECT_EQ(EachMayDo(path, others), mayBefore) << at;
+            EXPECT_EQ(Entries(), QStringList({"colleague.twl"})) << at;
+            EXPECT_TRUE(user.MessageTexts().empty()) << at;
             ASSERT_TRUE(QFile::remove(path));
         }
     }
@@ -269,7 +207,7 @@ TEST_F(FileReplace, ALargeAttributeIsKeptUnderALargeFolderList) {
         if (!Give(path, ProjectAttribute, value)) {
             GTEST_SKIP() << "this file system keeps no 3 KB attribute";
         }
-        EXPECT_EQ(ReplaceRegularFile(path, "new"), std::nullopt) << "unnamed " << unnamed;
+        EXPECT_NO_THROW(ReplaceRegularFile(path, "new")) << "unnamed " << unnamed;
         EXPECT_EQ(AttributeOf(path, ProjectAttribute), value) << "unnamed " << unnamed;
         EXPECT_EQ(AttributeOf(path, AccessName), "");
         EXPECT_EQ(Status("team/p.twl").st_mode & 07777, 0640u);
@@ -304,7 +242,7 @@ TEST_F(FileReplace, ANewFileInAFolderWithADefaultListGetsItAsAnyProgramsNewFile)
                 const std::string at = std::to_string(&list - lists) + ", umask " +
                                        std::to_string(mask) + ", unnamed " +
                                        std::to_string(unnamed);
-                EXPECT_EQ(ReplaceRegularFile(Path("team/new.twl"), "new"), std::nullopt);
+                EXPECT_NO_THROW(ReplaceRegularFile(Path("team/new.twl"), "new"));
                 EXPECT_EQ(Status("team/new.twl").st_mode & 07777,
                           Status("team/made").st_mode & 07777)
                     << at;

@@ -5,9 +5,9 @@
 #include "AccessLists.h"
 #include "AsGroupMember.h"
 #include "FileReplaceFixture.h"
-#include "MayDo.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdio.h>
@@ -30,10 +31,14 @@ namespace {
 // What the stand-ins see and do while a test watches a folder.
 struct Watch {
     std::string folder; // its files' calls are recorded; none while empty
+    // Where set, each call on a file of the folder is recorded with the
+    // part the file plays: "write project" on the file at this path, "write
+    // copy" on any other, a new file or a safety copy.
+    std::string project;
     std::vector<std::string> calls;
     // The calls that fail, by their record, each with its errno: a close
     // after the system's own, as a close that fails has closed all the same;
-    // fsync, fsetxattr and fremovexattr in place of the system's.
+    // the others in place of the system's.
     std::map<std::string, int> failures;
 };
 Watch watch;
@@ -43,22 +48,38 @@ bool Watched(const char* path) {
            std::string_view(path).starts_with(watch.folder + "/");
 }
 
-bool WatchedFile(int file) {
+// The path of `file`, where it is one of the watched folder's; else empty.
+std::string WatchedFile(int file) {
     if (watch.folder.empty()) {
-        return false;
+        return {};
     }
     char path[4096];
     const std::string own = "/proc/self/fd/" + std::to_string(file);
     const ssize_t size = readlink(own.c_str(), path, sizeof path - 1);
     path[size > 0 ? size : 0] = '\0';
-    return Watched(path);
+    return Watched(path) ? path : std::string();
 }
 
-// Records `call`; the errno it is to fail with, 0 for none.
-int Record(const std::string& call) {
-    watch.calls.push_back(call);
-    const auto failure = watch.failures.find(call);
+// Records `call` on the file at `path`; the errno it is to fail with, 0 for
+// none.
+int Record(const std::string& call, const std::string& path) {
+    const std::string recorded =
+        watch.project.empty() ? call : call + (path == watch.project ? " project" : " copy");
+    watch.calls.push_back(recorded);
+    const auto failure = watch.failures.find(recorded);
     return failure == watch.failures.end() ? 0 : failure->second;
+}
+
+// Records `call` on `file` where it is the watched folder's; the errno it is
+// to fail with, 0 for none.
+int RecordOn(const std::string& call, int file) {
+    const std::string path = WatchedFile(file);
+    return path.empty() ? 0 : Record(call, path);
+}
+
+// Records `call` on the file at `path` where it is in the watched folder.
+int RecordAt(const std::string& call, const char* path) {
+    return Watched(path) ? Record(call, path) : 0;
 }
 
 int Fail(int error) {
@@ -71,11 +92,13 @@ template <typename Function> Function* System(const char* name) {
 }
 
 // While it lives, the calls on the files of `folder` are recorded, and
-// those of `failures` fail.
+// those of `failures` fail; each with the part its file plays where
+// `project` is given.
 class Watching {
 public:
-    Watching(const QString& folder, std::map<std::string, int> failures = {}) {
-        watch = {folder.toStdString(), {}, std::move(failures)};
+    Watching(const QString& folder, std::map<std::string, int> failures = {},
+             const QString& project = QString()) {
+        watch = {folder.toStdString(), project.toStdString(), {}, std::move(failures)};
     }
     ~Watching() { watch = {}; }
     Watching(const Watching&) = delete;
@@ -107,6 +130,19 @@ public:
         return {last == watch.calls.rend() ? watch.calls.begin() : std::prev(last.base()),
                 watch.calls.end()};
     }
+
+    // The calls recorded from the first one that writes on, but for the
+    // reads of attributes and of the safety copy.
+    std::vector<std::string> FromTheFirstWrite() const {
+        std::vector<std::string> calls;
+        for (const std::string& call : watch.calls) {
+            if ((!calls.empty() || call.starts_with("write")) && !call.starts_with("getxattr") &&
+                !call.starts_with("listxattr") && !call.starts_with("pread")) {
+                calls.push_back(call);
+            }
+        }
+        return calls;
+    }
 };
 
 } // namespace
@@ -114,77 +150,94 @@ public:
 extern "C" {
 
 int close(int file) {
-    const bool watched = WatchedFile(file);
+    const std::string path = WatchedFile(file);
     const int closed = System<int(int)>("close")(file);
-    const int failure = watched ? Record("close") : 0;
+    const int failure = path.empty() ? 0 : Record("close", path);
     return failure != 0 ? Fail(failure) : closed;
 }
 
 int fsync(int file) {
-    const int failure = WatchedFile(file) ? Record("fsync") : 0;
+    const int failure = RecordOn("fsync", file);
     return failure != 0 ? Fail(failure) : System<int(int)>("fsync")(file);
 }
 
 ssize_t write(int file, const void* bytes, size_t size) {
-    if (WatchedFile(file)) {
-        Record("write");
-    }
-    return System<ssize_t(int, const void*, size_t)>("write")(file, bytes, size);
+    const int failure = RecordOn("write", file);
+    return failure != 0 ? Fail(failure)
+                        : System<ssize_t(int, const void*, size_t)>("write")(file, bytes, size);
+}
+
+ssize_t pread(int file, void* bytes, size_t size, off_t offset) {
+    const int failure = RecordOn("pread", file);
+    return failure != 0
+               ? Fail(failure)
+               : System<ssize_t(int, void*, size_t, off_t)>("pread")(file, bytes, size, offset);
+}
+
+int fallocate(int file, int mode, off_t offset, off_t length) {
+    const int failure = RecordOn("fallocate", file);
+    return failure != 0
+               ? Fail(failure)
+               : System<int(int, int, off_t, off_t)>("fallocate")(file, mode, offset, length);
+}
+
+int ftruncate(int file, off_t length) noexcept {
+    const int failure = RecordOn("ftruncate", file);
+    return failure != 0 ? Fail(failure) : System<int(int, off_t)>("ftruncate")(file, length);
+}
+
+int fchown(int file, uid_t owner, gid_t group) noexcept {
+    const int failure = RecordOn("fchown", file);
+    return failure != 0 ? Fail(failure)
+                        : System<int(int, uid_t, gid_t)>("fchown")(file, owner, group);
 }
 
 int fchmod(int file, mode_t mode) noexcept {
-    if (WatchedFile(file)) {
-        Record("fchmod");
-    }
-    return System<int(int, mode_t)>("fchmod")(file, mode);
+    const int failure = RecordOn("fchmod", file);
+    return failure != 0 ? Fail(failure) : System<int(int, mode_t)>("fchmod")(file, mode);
 }
 
 int fsetxattr(int file, const char* name, const void* value, size_t size, int flags) noexcept {
-    const int failure = WatchedFile(file) ? Record(std::string("fsetxattr ") + name) : 0;
+    const int failure = RecordOn(std::string("fsetxattr ") + name, file);
     return failure != 0 ? Fail(failure)
                         : System<int(int, const char*, const void*, size_t, int)>("fsetxattr")(
                               file, name, value, size, flags);
 }
 
 int fremovexattr(int file, const char* name) noexcept {
-    const int failure = WatchedFile(file) ? Record(std::string("fremovexattr ") + name) : 0;
+    const int failure = RecordOn(std::string("fremovexattr ") + name, file);
     return failure != 0 ? Fail(failure) : System<int(int, const char*)>("fremovexattr")(file, name);
 }
 
 ssize_t getxattr(const char* path, const char* name, void* value, size_t size) noexcept {
-    if (Watched(path)) {
-        Record(std::string("getxattr ") + name);
-    }
+    RecordAt(std::string("getxattr ") + name, path);
     return System<ssize_t(const char*, const char*, void*, size_t)>("getxattr")(path, name, value,
                                                                                 size);
 }
 
 ssize_t listxattr(const char* path, char* names, size_t size) noexcept {
-    if (Watched(path)) {
-        Record("listxattr");
-    }
+    RecordAt("listxattr", path);
     return System<ssize_t(const char*, char*, size_t)>("listxattr")(path, names, size);
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
-    if (Watched(to)) {
-        Record("linkat");
-    }
+    RecordAt("linkat", to);
     return System<int(int, const char*, int, const char*, int)>("linkat")(fromFolder, from,
                                                                           toFolder, to, flags);
 }
 
+int unlink(const char* path) noexcept {
+    RecordAt("unlink", path);
+    return System<int(const char*)>("unlink")(path);
+}
+
 int rename(const char* from, const char* to) noexcept {
-    if (Watched(to)) {
-        Record("rename");
-    }
+    RecordAt("rename", to);
     return System<int(const char*, const char*)>("rename")(from, to);
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
-    if (Watched(to)) {
-        Record("rename");
-    }
+    RecordAt("rename", to);
     return System<int(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder,
                                                                        to);
 }
@@ -214,7 +267,7 @@ TEST_F(FileReplace, TheNewFileTakesTheProjectsNameAtOnceAndIsClosedAfter) {
             Write("k.twl", "old");
         }
         const Watching watching(dir.path());
-        EXPECT_EQ(ReplaceRegularFile(Path("k.twl"), "new"), std::nullopt);
+        EXPECT_NO_THROW(ReplaceRegularFile(Path("k.twl"), "new"));
         EXPECT_EQ(watching.AfterTheLastWrite(), c.calls)
             << "unnamed " << c.unnamed << ", existed " << c.existed;
         EXPECT_EQ(Read("k.twl"), "new");
@@ -275,196 +328,218 @@ TEST_F(FileReplace, AFailedCloseIsToldOnlyWhereTheFileWasNotSynced) {
     }
 }
 
-// Where the file system cannot keep an access list, the new file is left no
-// more open than the old one for any user: a user the list named falls to
-// its group, if a member, else to others, and a member of a group it named
-// to others, so the group has no more than the list gave every user it
-// named, and others no more than it gave every user and group. The user is
-// told, with each attribute it could not keep.
-TEST_F(FileReplace, AListThatCannotBeKeptLeavesTheFileNoMoreOpenAndIsTold) {
-    using namespace AccessLists;
-    constexpr std::uint32_t Bob = 34567;
-    struct Case {
-        std::string list;
-        mode_t mode;
-        mode_t kept;
-    };
-    const Case cases[] = {
-        {Of({{Owner, 6}, {User, 6, Bob}, {Group, 0}, {Mask, 6}, {Others, 0}}), 0660, 0600},
-        {Of({{Owner, 7}, {Group, 5}, {NamedGroup, 7, ProjectGroup}, {Mask, 7}, {Others, 0}}), 02770,
-         02750},
-        // The mask caps the group's own entry.
-        {Of({{Owner, 6}, {User, 6, Colleague}, {Group, 6}, {Mask, 4}, {Others, 0}}), 0640, 0640},
-        // The whole group but one user, or every user but one.
-        {Of({{Owner, 6}, {User, 0, Bob}, {Group, 6}, {Mask, 6}, {Others, 4}}), 0664, 0600},
-        {Of({{Owner, 6}, {User, 0, Bob}, {Group, 4}, {Mask, 4}, {Others, 4}}), 0644, 0600},
-        // Every user but a group's members.
-        {Of({{Owner, 6}, {Group, 4}, {NamedGroup, 0, ProjectGroup}, {Mask, 4}, {Others, 4}}), 0644,
-         0640},
-        // A user let in as others are.
-        {Of({{Owner, 6}, {User, 6, Bob}, {Group, 4}, {Mask, 6}, {Others, 4}}), 0664, 0644},
-    };
-    const QString path = Path("team.twl");
-    for (const bool unnamed : {true, false}) {
-        const UnnamedFiles allowed(unnamed);
-        for (const Case& c : cases) {
-            Write("team.twl", "old");
-            if (!Give(path, AccessName, c.list)) {
-                ASSERT_EQ(errno, EOPNOTSUPP);
-                GTEST_SKIP() << "this file system keeps no access lists";
-            }
-            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
-            ASSERT_TRUE(Give(path, "user.project", "culvert-7"));
-            ASSERT_TRUE(Give(path, "user.drawing", "sheet 4"));
-            // In the order the system lists them.
-            std::string names(256, '\0');
-            names.resize(listxattr(path.toLocal8Bit().constData(), names.data(), names.size()));
-            QStringList attributes;
-            for (const QString& name : QString::fromStdString(names).split(QChar(0))) {
-                if (name.startsWith("user.")) {
-                    attributes.push_back(name);
-                }
-            }
-            ASSERT_EQ(attributes.size(), 2);
-            OwnershipNote note;
-            {
-                const Watching notKept(dir.path(),
-                                       {{"fsetxattr system.posix_acl_access", EOPNOTSUPP},
-                                        {"fsetxattr user.project", EOPNOTSUPP},
-                                        {"fsetxattr user.drawing", EOPNOTSUPP}});
-                note = ReplaceRegularFile(path, "new");
-            }
-            EXPECT_EQ(note.value_or("").toStdString(),
-                      WrittenBut(path, "its access list could not be kept (Operation not "
-                                       "supported): nobody has more access to it than before, "
-                                       "and the users and groups the list named have only what "
-                                       "its group or others have. Its attributes " +
-                                           attributes.join(", ") +
-                                           " could not be kept (Operation not supported)."));
-            EXPECT_EQ(Status("team.twl").st_mode & 07777, c.kept)
-                << std::oct << c.mode << ", unnamed " << unnamed;
-            EXPECT_EQ(AttributeOf(path, AccessName), "");
-            EXPECT_EQ(Read("team.twl"), "new");
-            EXPECT_EQ(Entries(), QStringList({"team.twl"}));
-        }
-    }
-}
-
-// A colleague's save where the file system will not set the list that
-// names the owner, and the group, the file could not keep: the file is open
-// to nobody more than before, the former group's members among them, who
-// now fall to others, and the user is told.
-TEST_F(FileReplace, AColleaguesSaveWithoutAListLeavesTheFileNoMoreOpen) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "the test acts as other users, which only root may";
-    }
-    constexpr gid_t OtherGroup = 45678;
-    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
-    const QString notGiven = " could not be given to it (Operation not supported): nobody has "
-                             "more access to it than before, and ";
-    struct Case {
-        mode_t mode;
-        gid_t group;
-        mode_t kept;
-        QString told;
-    };
-    const Case cases[] = {
-        {0660, ProjectGroup, 0660,
-         "its owner could not be kept (Operation not permitted): it belonged to 12345, group "
-         "23456, and now belongs to nobody, group 23456. An access list naming 12345" +
-             notGiven + "12345 can have only what its group or others have."},
-        // Others may write, the group may not: its members stay shut out.
-        {0606, OtherGroup, 0600,
-         "its owner and group could not be kept (Operation not permitted): it belonged to 12345, "
-         "group 45678, and now belongs to nobody, group root. An access list naming 12345 and "
-         "group 45678" +
-             notGiven + "12345 and group 45678 can have only what its group or others have."},
-    };
-    // The colleague, a member of each group, one of root's group, which the
-    // second file gets, a user of no group.
-    const Someone others[] = {{Colleague, {ProjectGroup}},
-                              {56789, {OtherGroup}},
-                              {67890, {ProjectGroup}},
-                              {89012, {0}},
-                              {78901, {}}};
-    const QString path = Path("colleague.twl");
-    for (const bool unnamed : {true, false}) {
-        const UnnamedFiles allowed(unnamed);
-        for (const Case& c : cases) {
-            ASSERT_TRUE(ColleaguesFile("colleague.twl", c.group, c.mode));
-            const std::vector<std::string> before = EachMayDo(path, others);
-            OwnershipNote note;
-            {
-                const Watching noList(dir.path(),
-                                      {{"fsetxattr system.posix_acl_access", EOPNOTSUPP}});
-                const AsGroupMember member(ProjectGroup);
-                note = ReplaceRegularFile(path, "new");
-            }
-            const std::string at =
-                std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
-            EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(path, c.told)) << at;
-            EXPECT_EQ(Status("colleague.twl").st_mode & 07777, c.kept) << std::oct << at;
-            for (const Someone& someone : others) {
-                const std::string had = before[&someone - others];
-                for (const char may : MayDo(path, someone)) {
-                    EXPECT_NE(had.find(may), std::string::npos)
-                        << someone.user << " in case " << at;
-                }
-            }
-            ASSERT_TRUE(QFile::remove(path));
-        }
-    }
-}
-
-// A folder's default list gives the new file a list, which the file system
-// may not let it lose: the file is written all the same, its group's bits at
-// nothing, whose mask then shuts the group and every user and group that
-// list names, and the user is told.
-TEST_F(FileReplace, AFolderListThatCannotBeTakenAwayShutsEveryoneItNamesAndIsTold) {
+// Where a call that gives the new file what the old one has fails (its
+// list, an attribute, the loss of its folder's list), the new file is given
+// up, nothing of it left, and the save writes into the old file itself,
+// which so keeps its list, attributes, mode and inode, with nothing to tell.
+TEST_F(FileReplace, WhatTheNewFileCannotBeGivenSendsTheSaveIntoTheOldFile) {
     using namespace AccessLists;
     if (!TeamFolderWith(Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}}))) {
         GTEST_SKIP() << "this file system keeps no access lists";
     }
-    const QString stuck = "access list it got from its folder could not be taken away "
-                          "(Operation not permitted): its group has no access to it, and the "
-                          "users and groups that list names no more than others have.";
     struct Case {
         std::string list; // the old file's; none where empty
-        mode_t mode;
-        mode_t kept;
-        QString told;
+        std::string failing;
+        int error;
     };
+    const std::string list =
+        Of({{Owner, 6}, {User, 6, Colleague}, {Group, 4}, {Mask, 6}, {Others, 0}});
     const Case cases[] = {
-        {"", 0644, 0604, "the " + stuck},
-        {Of({{Owner, 6}, {User, 6, Colleague}, {Group, 4}, {Mask, 6}, {Others, 4}}), 0664, 0604,
-         "its access list could not be kept (Operation not supported): nobody has more access to "
-         "it than before, and the users and groups the list named have only what its group or "
-         "others have. The " +
-             stuck},
+        {list, "fsetxattr system.posix_acl_access", EOPNOTSUPP},
+        {list, "fsetxattr user.project", EOPNOTSUPP},
+        {"", "fremovexattr system.posix_acl_access", EPERM},
+        {"", "fchmod", EPERM},
     };
     const QString path = Path("team/p.twl");
     for (const bool unnamed : {true, false}) {
         const UnnamedFiles allowed(unnamed);
         for (const Case& c : cases) {
-            Write("team/p.twl", "old");
+            Write("team/p.twl", "the old project");
             ASSERT_TRUE(c.list.empty()
                             ? removexattr(path.toLocal8Bit().constData(), AccessName) == 0
                             : Give(path, AccessName, c.list));
-            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
-            OwnershipNote note;
+            ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0640), 0);
+            ASSERT_TRUE(Give(path, "user.project", "culvert-7"));
+            const std::string before = AllButBytes("team/p.twl");
+            long tried = 0;
             {
-                const Watching cannotLose(dir.path(),
-                                          {{"fsetxattr system.posix_acl_access", EOPNOTSUPP},
-                                           {"fremovexattr system.posix_acl_access", EPERM}});
-                note = ReplaceRegularFile(path, "new");
+                const Watching failing(dir.path(), {{c.failing, c.error}});
+                EXPECT_NO_THROW(ReplaceRegularFile(path, "new"));
+                tried = failing.Count(c.failing);
             }
-            const std::string at =
-                std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
-            EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(path, c.told)) << at;
-            // The mode of a file with a list shows its mask.
-            EXPECT_EQ(Status("team/p.twl").st_mode & 07777, c.kept) << at;
-            EXPECT_NE(AttributeOf(path, AccessName), "") << at;
-            EXPECT_EQ(Read("team/p.twl"), "new");
+            const std::string at = c.failing + ", unnamed " + std::to_string(unnamed);
+            EXPECT_EQ(tried, 1) << at;
+            EXPECT_EQ(Read("team/p.twl"), "new") << at;
+            EXPECT_EQ(AllButBytes("team/p.twl"), before) << at;
+            EXPECT_EQ(Entries("team"), QStringList({"p.twl"})) << at;
+        }
+    }
+}
+
+// Where it can be known before a new file is made that it could not have
+// what the old one has (the old one's owner, which only root gives; a group
+// that is not the user's; another name; an attribute the user may not read),
+// none is made: the save writes into the old file at once.
+TEST_F(FileReplace, WhereANewFileCouldNotHaveAllTheOldOneHasNoneIsTried) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test acts as another user, which only root may";
+    }
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    constexpr uid_t Nobody = AsGroupMember::Nobody;
+    constexpr gid_t OtherGroup = 45678;
+    struct Case {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool linked;
+    };
+    const Case cases[] = {
+        {"a colleague's", Colleague, ProjectGroup, 0660, false},
+        {"in another group", Nobody, OtherGroup, 0660, false},
+        {"linked", Nobody, ProjectGroup, 0660, true},
+        {"of an attribute the user may not read", Nobody, ProjectGroup, 0200, false},
+    };
+    const QString path = Path("p.twl");
+    for (const Case& c : cases) {
+        Write("p.twl", "old");
+        ASSERT_EQ(chown(path.toLocal8Bit().constData(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
+        static_cast<void>(AccessLists::Give(path, "user.project", "culvert-7"));
+        if (c.linked) {
+            ASSERT_EQ(
+                link(path.toLocal8Bit().constData(), Path("linked.twl").toLocal8Bit().constData()),
+                0);
+        }
+        const std::string before = AllButBytes("p.twl");
+        std::vector<std::string> changes;
+        {
+            const Watching watching(dir.path());
+            const AsGroupMember member(ProjectGroup);
+            EXPECT_NO_THROW(ReplaceRegularFile(path, "new"));
+            std::copy_if(watch.calls.begin(), watch.calls.end(), std::back_inserter(changes),
+                         [](const std::string& call) {
+                             return call.starts_with("fchown") || call.starts_with("fchmod") ||
+                                    call.starts_with("fsetxattr") ||
+                                    call.starts_with("fremovexattr");
+                         });
+        }
+        EXPECT_EQ(changes, std::vector<std::string>()) << c.what;
+        EXPECT_EQ(AllButBytes("p.twl"), before) << c.what;
+        ASSERT_TRUE(QFile::remove(path));
+        QFile::remove(Path("linked.twl"));
+    }
+}
+
+// A save into the file itself (one with another name) writes the whole new
+// project to its safety copy and puts it on the disk, naming it only then
+// where it had no name; it makes sure of room in the project; then writes the
+// project from its start, cuts it and puts it on the disk; and removes the
+// copy last.
+TEST_F(FileReplace, ASaveIntoTheFileHasItWholeInItsCopyBeforeItsFirstByte) {
+    using Calls = std::vector<std::string>;
+    const Calls named = {"write copy",    "fsync copy",        "fallocate project",
+                         "write project", "ftruncate project", "fsync project",
+                         "unlink copy",   "close copy",        "close project"};
+    Calls unnamed = named;
+    unnamed.insert(unnamed.begin() + 2, "linkat copy");
+    for (const bool unnamedCopy : {true, false}) {
+        const UnnamedFiles allowed(unnamedCopy);
+        Write("k.twl", "the old project, longer than the new");
+        ASSERT_EQ(link(Path("k.twl").toLocal8Bit().constData(),
+                       Path("linked.twl").toLocal8Bit().constData()),
+                  0);
+        {
+            const Watching watching(dir.path(), {}, Path("k.twl"));
+            EXPECT_NO_THROW(ReplaceRegularFile(Path("k.twl"), "new"));
+            EXPECT_EQ(watching.FromTheFirstWrite(), unnamedCopy ? unnamed : named);
+        }
+        EXPECT_EQ(Read("linked.twl"), "new");
+        EXPECT_EQ(Entries(), QStringList({"k.twl", "linked.twl"}));
+        ASSERT_TRUE(QFile::remove(Path("linked.twl")));
+    }
+}
+
+// A save into the file itself that cannot have room for the new project (a
+// full disk, a quota) is refused with the project untouched and nothing
+// beside it; a file system that cannot make sure of room goes on.
+TEST_F(FileReplace, ASaveIntoTheFileWithoutRoomLeavesItUntouched) {
+    struct Case {
+        int error;
+        std::optional<QString> refusal;
+    };
+    const Case cases[] = {
+        {ENOSPC, "No space left on device"},
+        {EDQUOT, "Disk quota exceeded"},
+        {EOPNOTSUPP, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Write("k.twl", "old");
+        ASSERT_EQ(link(Path("k.twl").toLocal8Bit().constData(),
+                       Path("linked.twl").toLocal8Bit().constData()),
+                  0);
+        std::optional<NotReplaced> refusal;
+        {
+            const Watching watching(dir.path(), {{"fallocate project", c.error}}, Path("k.twl"));
+            refusal = Refusal("k.twl");
+        }
+        ASSERT_EQ(refusal.has_value(), c.refusal.has_value()) << c.error;
+        if (refusal) {
+            EXPECT_EQ(refusal->reason, *c.refusal);
+            EXPECT_EQ(WhatWasLeft(*refusal), "The file on disk is unchanged");
+        }
+        EXPECT_EQ(Read("linked.twl"), c.refusal ? "old" : "new") << c.error;
+        EXPECT_EQ(Entries(), QStringList({"k.twl", "linked.twl"})) << c.error;
+        ASSERT_TRUE(QFile::remove(Path("linked.twl")));
+    }
+}
+
+// A save into the file itself that fails once it has begun to write the
+// project leaves it cut: the refusal says so and names the safety copy,
+// which is kept, holds the whole new project and is the user's alone, a
+// folder's default list shut out by its mask. A file system that cannot sync
+// tells a failed write at the close.
+TEST_F(FileReplace, ASaveCutShortInTheFileKeepsItsWholeCopyAndSaysWhere) {
+    using namespace AccessLists;
+    // Its default list, where the file system keeps lists.
+    static_cast<void>(
+        TeamFolderWith(Of({{Owner, 7}, {User, 6, 34567}, {Group, 5}, {Mask, 7}, {Others, 4}})));
+    using Failures = std::map<std::string, int>;
+    const Failures cases[] = {
+        {{"write project", EIO}},
+        {{"ftruncate project", EIO}},
+        {{"fsync project", EIO}},
+        {{"fsync project", EINVAL}, {"close project", EIO}},
+    };
+    const QString path = Path("team/k.twl");
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        for (const Failures& failures : cases) {
+            Write("team/k.twl", "old");
+            ASSERT_EQ(link(path.toLocal8Bit().constData(),
+                           Path("team/linked.twl").toLocal8Bit().constData()),
+                      0);
+            std::optional<NotReplaced> refusal;
+            {
+                const Watching watching(Path("team"), failures, path);
+                refusal = Refusal("team/k.twl");
+            }
+            const std::string at = failures.begin()->first + ", unnamed " + std::to_string(unnamed);
+            ASSERT_TRUE(refusal.has_value()) << at;
+            EXPECT_EQ(refusal->reason, "Input/output error") << at;
+            EXPECT_EQ(WhatWasLeft(*refusal),
+                      "The file on disk was left cut short; the whole of the new file is in " +
+                          refusal->wholeCopy)
+                << at;
+            const QString copy = QFileInfo(refusal->wholeCopy).fileName();
+            EXPECT_TRUE(copy.startsWith("k.twl.")) << at;
+            EXPECT_EQ(Read("team/" + copy), "new") << at;
+            const struct stat status = Status("team/" + copy);
+            EXPECT_EQ(status.st_mode & 07777, 0600u) << at;
+            EXPECT_EQ(status.st_uid, geteuid()) << at;
+            EXPECT_EQ(Entries("team"), QStringList({"k.twl", copy, "linked.twl"})) << at;
+            ASSERT_TRUE(QFile::remove(Path("team/" + copy)));
+            ASSERT_TRUE(QFile::remove(Path("team/linked.twl")));
         }
     }
 }
@@ -493,7 +568,7 @@ TEST_F(FileReplace, TheListComesFirstThenTheAttributesThenTheMode) {
             ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0640), 0);
             ASSERT_TRUE(Give(path, "user.project", "culvert-7"));
             const Watching watching(dir.path());
-            EXPECT_EQ(ReplaceRegularFile(path, "new"), std::nullopt);
+            EXPECT_NO_THROW(ReplaceRegularFile(path, "new"));
             EXPECT_EQ(watching.ChangesBeforeTheFirstWrite(),
                       std::vector<std::string>({withList ? "fsetxattr system.posix_acl_access"
                                                          : "fremovexattr system.posix_acl_access",
@@ -513,7 +588,7 @@ TEST_F(FileReplace, AnEmptyListOfAttributesOrAnEmptyAttributeIsAskedOnce) {
     const bool listed = listxattr(path.constData(), nullptr, 0) > 0;
     {
         const Watching watching(dir.path());
-        EXPECT_EQ(ReplaceRegularFile(Path("k.twl"), "new"), std::nullopt);
+        EXPECT_NO_THROW(ReplaceRegularFile(Path("k.twl"), "new"));
         EXPECT_EQ(watching.Count("listxattr"), listed ? 2 : 1);
         EXPECT_EQ(watching.Count("getxattr system.posix_acl_access"), 1);
     }
@@ -521,7 +596,7 @@ TEST_F(FileReplace, AnEmptyListOfAttributesOrAnEmptyAttributeIsAskedOnce) {
         GTEST_SKIP() << "this file system keeps no user attributes";
     }
     const Watching watching(dir.path());
-    EXPECT_EQ(ReplaceRegularFile(Path("k.twl"), "new"), std::nullopt);
+    EXPECT_NO_THROW(ReplaceRegularFile(Path("k.twl"), "new"));
     EXPECT_EQ(watching.Count("listxattr"), 2);
     EXPECT_EQ(watching.Count("getxattr user.empty"), 1);
     EXPECT_EQ(getxattr(path.constData(), "user.empty", nullptr, 0), 0);

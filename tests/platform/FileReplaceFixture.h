@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessLists.h"
+#include "AsGroupMember.h"
 #include "FakeDialogs.h"
 #include "ScratchFolder.h"
 #include "platform/FileReplace.h"
@@ -12,12 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <sched.h>
+#include <sstream>
+#include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // A folder of files to replace.
@@ -62,15 +67,49 @@ struct FileReplace : ScratchFolder {
         const QByteArray file = Path(name).toLocal8Bit();
         return chown(file.constData(), Colleague, group) == 0 && chmod(file.constData(), mode) == 0;
     }
-    // The note of a replacement of the file at `path` that could not keep
-    // what `told` says, as the user reads it.
-    static std::string WrittenBut(const QString& path, const QString& told) {
-        return ("The file " + path + " was written, but " + told).toStdString();
+    // What the file `name` is beside its bytes, as a save into it keeps it:
+    // the file itself (its inode), its owner, group, mode and names, its
+    // access list and its user attributes.
+    std::string AllButBytes(const QString& name) const {
+        const struct stat status = Status(name);
+        const QByteArray path = QFile::encodeName(Path(name));
+        std::string names(4096, '\0');
+        const ssize_t size = listxattr(path.constData(), names.data(), names.size());
+        names.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        std::ostringstream all;
+        all << "inode " << status.st_ino << ", owner " << status.st_uid << ", group "
+            << status.st_gid << ", mode " << std::oct << (status.st_mode & 07777) << std::dec
+            << ", links " << status.st_nlink << ", list "
+            << QByteArray::fromStdString(
+                   AccessLists::AttributeOf(Path(name), AccessLists::AccessName))
+                   .toHex()
+                   .toStdString();
+        for (std::size_t start = 0; start < names.size(); start += std::strlen(&names[start]) + 1) {
+            const std::string attribute = &names[start];
+            if (attribute.starts_with("user.")) {
+                all << ", " << attribute << "="
+                    << AccessLists::AttributeOf(Path(name), attribute.c_str());
+            }
+        }
+        return all.str();
+    }
+    // The files of the folder that another user, a member of the project's
+    // group, may open to read; the process must be root's.
+    QStringList OthersRead() const {
+        QStringList read;
+        const AsGroupMember other(ProjectGroup);
+        for (const QString& name : Entries()) {
+            QFile file(Path(name));
+            if (file.open(QIODevice::ReadOnly)) {
+                read.push_back(name);
+            }
+        }
+        return read;
     }
     // The refusal of a replacement of `name`; nullopt where it was replaced.
     std::optional<NotReplaced> Refusal(const QString& name) const {
         try {
-            static_cast<void>(ReplaceRegularFile(Path(name), "new"));
+            ReplaceRegularFile(Path(name), "new");
         } catch (const NotReplaced& refusal) {
             return refusal;
         }

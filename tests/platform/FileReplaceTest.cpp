@@ -4,6 +4,7 @@
 #include "FifoWithALateWriter.h"
 #include "FileReplaceFixture.h"
 #include "FileSizeLimited.h"
+#include "LeaseHolder.h"
 #include "platform/AppError.h"
 #include "platform/NotReplaced.h"
 #include "platform/Printers.h"
@@ -72,34 +73,31 @@ TEST_F(FileReplace, WhatIsNotARegularFileIsRefusedByWhatItIsAndStays) {
     EXPECT_EQ(Entries(), before);
 }
 
-// A symbolic link stays a link: its target is replaced.
 // A file written piece by piece is the pieces in order; a write that fails
 // part way leaves the old file as it was and nothing beside it.
 TEST_F(FileReplace, AFileWrittenPieceByPieceIsWholeOrNotWrittenAtAll) {
     Write("project.twl", "old");
-    EXPECT_EQ(ReplaceRegularFile(Path("project.twl"),
-                                 [](const BytePieces& put) {
-                                     put("one, ");
-                                     put("");
-                                     put("two");
-                                 }),
-              std::nullopt);
+    EXPECT_NO_THROW(ReplaceRegularFile(Path("project.twl"), [](const BytePieces& put) {
+        put("one, ");
+        put("");
+        put("two");
+    }));
     EXPECT_EQ(Read("project.twl"), "one, two");
-    EXPECT_THROW(static_cast<void>(ReplaceRegularFile(Path("project.twl"),
-                                                      [](const BytePieces& put) {
-                                                          put("half");
-                                                          throw AppError(ErrorNumber::FileError,
-                                                                         "stopped");
-                                                      })),
+    EXPECT_THROW(ReplaceRegularFile(Path("project.twl"),
+                                    [](const BytePieces& put) {
+                                        put("half");
+                                        throw AppError(ErrorNumber::FileError, "stopped");
+                                    }),
                  AppError);
     EXPECT_EQ(Read("project.twl"), "one, two");
     EXPECT_EQ(Entries(), QStringList({"project.twl"}));
 }
 
+// A symbolic link stays a link: its target is replaced.
 TEST_F(FileReplace, ALinkStaysAndItsTargetIsReplaced) {
     Write("target.twl", "old");
     fs::create_symlink("target.twl", Path("link.twl").toStdString());
-    EXPECT_EQ(ReplaceRegularFile(Path("link.twl"), "new"), std::nullopt);
+    EXPECT_NO_THROW(ReplaceRegularFile(Path("link.twl"), "new"));
     EXPECT_TRUE(S_ISLNK(Status("link.twl").st_mode));
     EXPECT_EQ(Read("target.twl"), "new");
     EXPECT_EQ(Entries(), QStringList({"link.twl", "target.twl"}));
@@ -116,7 +114,7 @@ TEST_F(FileReplace, ReplacedFilesKeepTheirOwnerGroupAndMode) {
         Write("shared.twl", "old");
         ASSERT_EQ(chown(Path("shared.twl").toLocal8Bit().constData(), Colleague, ProjectGroup), 0);
         ASSERT_EQ(chmod(Path("shared.twl").toLocal8Bit().constData(), mode), 0);
-        EXPECT_EQ(ReplaceRegularFile(Path("shared.twl"), "new"), std::nullopt);
+        EXPECT_NO_THROW(ReplaceRegularFile(Path("shared.twl"), "new"));
         const struct stat status = Status("shared.twl");
         EXPECT_EQ(status.st_uid, Colleague) << std::oct << mode;
         EXPECT_EQ(status.st_gid, ProjectGroup) << std::oct << mode;
@@ -125,44 +123,44 @@ TEST_F(FileReplace, ReplacedFilesKeepTheirOwnerGroupAndMode) {
     }
 }
 
-// A member of the project's group saves a colleague's file: only root gives
-// a file to another user, so it becomes the member's, and the user is told,
-// the file written all the same. The group is the project's still, where it
-// is one of the member's; where it is not, that is told too.
-TEST_F(FileReplace, AnOwnerOrGroupThatCannotBeKeptIsToldAndTheFileWritten) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "the test acts as another user, which only root may";
+// A file with another name (a hard link) is written into, so that each of
+// its names shows what was saved and the file stays one: a new file would
+// part the names. Nothing is left beside it, with or without an unnamed
+// safety copy.
+TEST_F(FileReplace, AFileWithOtherNamesIsWrittenIntoAndEachNameShowsTheSave) {
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        Write("project.twl", "the old project, longer than the new");
+        ASSERT_EQ(link(Path("project.twl").toLocal8Bit().constData(),
+                       Path("other name.twl").toLocal8Bit().constData()),
+                  0);
+        const std::string before = AllButBytes("project.twl");
+        EXPECT_NO_THROW(ReplaceRegularFile(Path("project.twl"), "new"));
+        EXPECT_EQ(Read("other name.twl"), "new") << "unnamed " << unnamed;
+        EXPECT_EQ(Read("project.twl"), "new");
+        EXPECT_EQ(AllButBytes("project.twl"), before);
+        EXPECT_EQ(Entries(), QStringList({"other name.twl", "project.twl"}));
+        ASSERT_TRUE(QFile::remove(Path("other name.twl")));
     }
-    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
-    struct Case {
-        gid_t group;
-        gid_t kept;
-        QString told;
-    };
-    const Case cases[] = {
-        {ProjectGroup, ProjectGroup,
-         "its owner could not be kept (Operation not permitted): it belonged to 12345, group "
-         "23456, and now belongs to nobody, group 23456."},
-        {34567, 0,
-         "its owner and group could not be kept (Operation not permitted): it belonged to 12345, "
-         "group 34567, and now belongs to nobody, group root."},
-    };
-    for (const Case& c : cases) {
-        Write("shared.twl", "old");
-        ASSERT_EQ(chown(Path("shared.twl").toLocal8Bit().constData(), Colleague, c.group), 0);
-        ASSERT_EQ(chmod(Path("shared.twl").toLocal8Bit().constData(), 0666), 0);
-        OwnershipNote note;
-        {
-            const AsGroupMember member(ProjectGroup);
-            note = ReplaceRegularFile(Path("shared.twl"), "new");
-        }
-        EXPECT_EQ(note.value_or("").toStdString(), WrittenBut(Path("shared.twl"), c.told));
-        const struct stat status = Status("shared.twl");
-        EXPECT_EQ(status.st_uid, Nobody);
-        EXPECT_EQ(status.st_gid, c.kept);
-        EXPECT_EQ(status.st_mode & 07777, 0666u);
-        EXPECT_EQ(Read("shared.twl"), "new");
+}
+
+// A save into the file itself opens it to write, which another program's
+// lease on it holds back, as it holds back Open: the save waits, the
+// hourglass showing, until that program lets the file go.
+TEST_F(FileReplace, ASaveIntoTheFileWaitsForAnotherProgramToLetItGo) {
+    Write("leased.twl", "old");
+    ASSERT_EQ(link(Path("leased.twl").toLocal8Bit().constData(),
+                   Path("linked.twl").toLocal8Bit().constData()),
+              0);
+    bool waited = false;
+    const LeaseHolder holder(Path("leased.twl"));
+    if (!holder.Granted()) {
+        GTEST_SKIP() << "this system grants no lease here";
     }
+    EXPECT_NO_THROW(ReplaceRegularFile(Path("leased.twl"), "new", [&waited] { waited = true; }));
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(holder.AskedToLetGo());
+    EXPECT_EQ(Read("linked.twl"), "new");
 }
 
 // A file the system does not let this user write is refused, though the
@@ -197,8 +195,7 @@ TEST_F(FileReplace, EveryWriterRefusesAFileItsOwnerMayNotWrite) {
     Write("kept.pdf", "old");
     ASSERT_EQ(chmod(Path("kept.pdf").toLocal8Bit().constData(), 0444), 0);
     try {
-        static_cast<void>(
-            SaveTextFile(Path("kept.pdf"), "new", "The rating table was not exported"));
+        SaveTextFile(Path("kept.pdf"), "new", "The rating table was not exported");
         ADD_FAILURE() << "saved";
     } catch (const AppError& error) {
         EXPECT_EQ(error.description, "The rating table was not exported: the file " +
@@ -267,18 +264,6 @@ TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
     }
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
     const Umask mask(022);
-    // What another user reads of the files beside the project, by name.
-    const auto othersRead = [this] {
-        QStringList read;
-        const AsGroupMember other(ProjectGroup);
-        for (const QString& name : Entries()) {
-            QFile file(Path(name));
-            if (file.open(QIODevice::ReadOnly)) {
-                read.push_back(name);
-            }
-        }
-        return read;
-    };
     for (const bool unnamed : {true, false}) {
         const UnnamedFiles allowed(unnamed);
         Write("private.twl", "old");
@@ -287,14 +272,12 @@ TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
         QStringList readBefore;
         QStringList readAfter;
         for (const QString& name : {QString("private.twl"), QString("new.twl")}) {
-            EXPECT_EQ(ReplaceRegularFile(Path(name),
-                                         [&](const BytePieces& put) {
-                                             readBefore += othersRead();
-                                             put("new, private");
-                                             readAfter += othersRead();
-                                             beside += Entries();
-                                         }),
-                      std::nullopt);
+            EXPECT_NO_THROW(ReplaceRegularFile(Path(name), [&](const BytePieces& put) {
+                readBefore += OthersRead();
+                put("new, private");
+                readAfter += OthersRead();
+                beside += Entries();
+            }));
         }
         EXPECT_EQ(readBefore, QStringList()) << "unnamed " << unnamed;
         EXPECT_EQ(readAfter, QStringList()) << "unnamed " << unnamed;
@@ -311,25 +294,67 @@ TEST_F(FileReplace, NoOtherUserCanReadAByteOfTheNewFileWhileItIsWritten) {
     }
 }
 
+// A save into the file itself (here one with another name) writes the whole
+// project to a safety copy first: another user who opens every file in the
+// folder meanwhile reads none of it. Unnamed, it is not there to open;
+// named, it is the user's alone, whatever the umask.
+TEST_F(FileReplace, NoOtherUserCanReadTheSafetyCopyOfASaveIntoTheFile) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test acts as another user, which only root may";
+    }
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const Umask mask(0);
+    for (const bool unnamed : {true, false}) {
+        const UnnamedFiles allowed(unnamed);
+        Write("project.twl", "old");
+        ASSERT_EQ(chmod(Path("project.twl").toLocal8Bit().constData(), 0644), 0);
+        ASSERT_EQ(link(Path("project.twl").toLocal8Bit().constData(),
+                       Path("linked.twl").toLocal8Bit().constData()),
+                  0);
+        QStringList read;
+        qsizetype beside = 0;
+        EXPECT_NO_THROW(ReplaceRegularFile(Path("project.twl"), [&](const BytePieces& put) {
+            put("new");
+            read = OthersRead();
+            beside = Entries().size();
+        }));
+        EXPECT_EQ(read, QStringList({"linked.twl", "project.twl"})) << "unnamed " << unnamed;
+        EXPECT_EQ(beside, unnamed ? 2 : 3);
+        EXPECT_EQ(Read("linked.twl"), "new");
+        EXPECT_EQ(Entries(), QStringList({"linked.twl", "project.twl"}));
+        ASSERT_TRUE(QFile::remove(Path("linked.twl")));
+    }
+}
+
 // A save killed before the new file takes the project's name leaves the
 // project as it was and, where the file system has unnamed files, nothing
-// beside it: the next save does not meet a stray file either.
+// beside it: the next save does not meet a stray file either. So too a save
+// into the file itself (one with another name) killed while its safety copy
+// is written.
 TEST_F(FileReplace, ASaveKilledBeforeTheNewFileHasItsNameLeavesOnlyTheProject) {
-    Write("killed.twl", "old");
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        static_cast<void>(ReplaceRegularFile(Path("killed.twl"), [](const BytePieces& put) {
-            put(std::string(1 << 20, 'x'));
-            raise(SIGKILL);
-        }));
-        _exit(0);
+    for (const bool linked : {false, true}) {
+        Write("killed.twl", "old");
+        if (linked) {
+            ASSERT_EQ(link(Path("killed.twl").toLocal8Bit().constData(),
+                           Path("linked.twl").toLocal8Bit().constData()),
+                      0);
+        }
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            ReplaceRegularFile(Path("killed.twl"), [](const BytePieces& put) {
+                put(std::string(1 << 20, 'x'));
+                raise(SIGKILL);
+            });
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(Read("killed.twl"), "old") << "linked " << linked;
+        EXPECT_EQ(Entries(),
+                  linked ? QStringList({"killed.twl", "linked.twl"}) : QStringList({"killed.twl"}));
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(saver, &status, 0), saver);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(Read("killed.twl"), "old");
-    EXPECT_EQ(Entries(), QStringList({"killed.twl"}));
 }
 
 // A file name at the system's longest, 255 bytes, or a byte or a few short
@@ -349,7 +374,7 @@ TEST_F(FileReplace, AFileOfTheLongestNameIsMadeAndReplaced) {
             for (const char* content : {"made", "replaced"}) {
                 std::optional<NotReplaced> refusal;
                 try {
-                    EXPECT_EQ(ReplaceRegularFile(Path(name), content), std::nullopt);
+                    EXPECT_NO_THROW(ReplaceRegularFile(Path(name), content));
                 } catch (const NotReplaced& notReplaced) {
                     refusal = notReplaced;
                 }
@@ -494,13 +519,20 @@ TEST_F(FileReplace, AFileAnotherUserMadeInASharedStickyFolderIsRefused) {
 
 // A save that fails leaves the old file as it was, or no file where there
 // was none, and nothing beside it, whether its new file had no name or was
-// named beside the project.
+// named beside the project, and whether it was to write into the old file
+// itself, its safety copy then refused.
 TEST_F(FileReplace, AFailedSaveLeavesNothingBesideTheProject) {
     for (const bool unnamed : {true, false}) {
         const UnnamedFiles allowed(unnamed);
         Write("old.twl", "old");
-        for (const auto& [name, left] : {std::pair{"old.twl", "The file on disk is unchanged"},
-                                         std::pair{"new.twl", "No file was made"}}) {
+        Write("in place.twl", "old");
+        ASSERT_EQ(link(Path("in place.twl").toLocal8Bit().constData(),
+                       Path("linked.twl").toLocal8Bit().constData()),
+                  0);
+        for (const auto& [name, left] :
+             {std::pair{"old.twl", "The file on disk is unchanged"},
+              std::pair{"new.twl", "No file was made"},
+              std::pair{"in place.twl", "The file on disk is unchanged"}}) {
             std::optional<NotReplaced> refusal;
             {
                 const FileSizeLimited full(2);
@@ -509,9 +541,12 @@ TEST_F(FileReplace, AFailedSaveLeavesNothingBesideTheProject) {
             ASSERT_TRUE(refusal.has_value()) << name;
             EXPECT_EQ(refusal->reason, "File too large") << name;
             EXPECT_EQ(WhatWasLeft(*refusal), left) << name << ", unnamed " << unnamed;
-            EXPECT_EQ(Entries(), QStringList({"old.twl"})) << name << ", unnamed " << unnamed;
+            EXPECT_EQ(Entries(), QStringList({"in place.twl", "linked.twl", "old.twl"}))
+                << name << ", unnamed " << unnamed;
         }
         EXPECT_EQ(Read("old.twl"), "old");
+        EXPECT_EQ(Read("linked.twl"), "old");
+        ASSERT_TRUE(QFile::remove(Path("linked.twl")));
     }
 }
 
@@ -539,15 +574,12 @@ TEST_F(FileReplace, TheNameBesideALongNameIsCutBetweenLetters) {
     for (const Case& c : cases) {
         const std::string project = QFile::encodeName(c.name).toStdString();
         std::vector<std::string> beside;
-        EXPECT_EQ(ReplaceRegularFile(Path(c.name),
-                                     [&](const BytePieces& put) {
-                                         put("new");
-                                         for (const auto& entry :
-                                              fs::directory_iterator(dir.path().toStdString())) {
-                                             beside.push_back(entry.path().filename().string());
-                                         }
-                                     }),
-                  std::nullopt);
+        EXPECT_NO_THROW(ReplaceRegularFile(Path(c.name), [&](const BytePieces& put) {
+            put("new");
+            for (const auto& entry : fs::directory_iterator(dir.path().toStdString())) {
+                beside.push_back(entry.path().filename().string());
+            }
+        }));
         ASSERT_EQ(beside.size(), 1u);
         const std::string& name = beside.front();
         EXPECT_EQ(name.size(), c.kept + 7) << project.size();
@@ -582,7 +614,7 @@ TEST_F(FileReplace, AUmaskTheSystemDoesNotShowIsLearntAndLeftAsItWas) {
     const Umask mask(077);
     const UmaskNotShown notShown(Path("no status"));
     for (const char* name : {"first.twl", "second.twl"}) {
-        EXPECT_EQ(ReplaceRegularFile(Path(name), "new"), std::nullopt);
+        EXPECT_NO_THROW(ReplaceRegularFile(Path(name), "new"));
         EXPECT_EQ(Status(name).st_mode & 07777, 0600u) << name;
     }
     EXPECT_EQ(umask(077), 077u);

@@ -634,9 +634,9 @@ TEST_F(FileHandling, SaveAsOverAnotherUsersFileInASharedStickyFolderIsRefusedByN
 }
 
 // An ordinary user saves a colleague's project in a folder both may write:
-// the file becomes the user's, and Save says whose it was and whose it is,
-// once, after it has saved.
-TEST_F(FileHandling, ASaveOfAColleaguesFileSaysWhoseFileItBecame) {
+// the save writes into her file, which stays hers, in its group, with its
+// mode, and says nothing.
+TEST_F(FileHandling, ASaveOfAColleaguesFileKeepsItHersAndSaysNothing) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as another user, which only root may";
     }
@@ -650,11 +650,12 @@ TEST_F(FileHandling, ASaveOfAColleaguesFileSaysWhoseFileItBecame) {
         const AsOrdinaryUser ordinary;
         SaveAs(path);
     }
-    EXPECT_EQ(user.MessageTexts(),
-              std::vector<QString>({"The file " + path +
-                                    " was written, but its owner and group could not be kept "
-                                    "(Operation not permitted): it belonged to 12345, group "
-                                    "23456, and now belongs to nobody, group root."}));
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    struct stat status {};
+    ASSERT_EQ(stat(path.toLocal8Bit().constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 12345u);
+    EXPECT_EQ(status.st_gid, 23456u);
+    EXPECT_EQ(status.st_mode & 07777, 0666u);
     EXPECT_EQ(FileBytes(path).toStdString(), ReadGolden("fixture_project.twl"));
     ExpectCurrentFile(path);
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -385,10 +386,10 @@ TEST_F(StandardDesignsWindow, ExportWritesTheChosenFileAndReportsWhatFails) {
     EXPECT_EQ(FileText(path), "older");
 }
 
-// A colleague's file that the user may write becomes the user's when
-// exported over, as only root may give a file to another user: the export
-// says so, once, as Save does, and the file is written.
-TEST_F(StandardDesignsWindow, AnExportOverAColleaguesFileSaysWhoseFileItBecame) {
+// A colleague's file that the user may write is written into when exported
+// over, as only root could give a new file back to her: it stays hers, and
+// the export says nothing, as Save does.
+TEST_F(StandardDesignsWindow, AnExportOverAColleaguesFileKeepsItHersAndSaysNothing) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as another user, which only root may";
     }
@@ -408,11 +409,8 @@ TEST_F(StandardDesignsWindow, AnExportOverAColleaguesFileSaysWhoseFileItBecame) 
         const AsGroupMember member(ProjectGroup);
         window->cmdExport->click();
     }
-    EXPECT_EQ(user.MessageTexts(),
-              std::vector<QString>({"The file " + path +
-                                    " was written, but its owner could not be kept (Operation "
-                                    "not permitted): it belonged to 12345, group 23456, and now "
-                                    "belongs to nobody, group 23456."}));
+    EXPECT_EQ(user.MessageTexts(), std::vector<QString>());
+    EXPECT_EQ(QFileInfo(path).ownerId(), 12345u);
     EXPECT_EQ(FileText(path), FileText(QString(TW_EXPORT_GOLDEN_DIR) + "/export_empty.txt"));
 }
 

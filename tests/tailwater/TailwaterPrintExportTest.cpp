@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -205,10 +206,10 @@ TEST_F(TailwaterPrintExport, ACancelledOrFailedPrintSendsNothing) {
     EXPECT_FALSE(QDir(Path("missing folder")).exists());
 }
 
-// A colleague's PDF or table that the user may write becomes the user's when
-// printed or exported over, as only root may give a file to another user:
-// each says so, once, as Save does, and the file is written.
-TEST_F(TailwaterPrintExport, APrintOrExportOverAColleaguesFileSaysWhoseFileItBecame) {
+// A colleague's PDF or table that the user may write is written into when
+// printed or exported over, as only root could give a new file back to her:
+// it stays hers, and neither says anything, as Save does.
+TEST_F(TailwaterPrintExport, APrintOrExportOverAColleaguesFileKeepsItHersAndSaysNothing) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as another user, which only root may";
     }
@@ -230,11 +231,8 @@ TEST_F(TailwaterPrintExport, APrintOrExportOverAColleaguesFileSaysWhoseFileItBec
             const AsGroupMember member(ProjectGroup);
             button->click();
         }
-        EXPECT_EQ(user.MessageTexts(),
-                  std::vector<QString>({"The file " + path +
-                                        " was written, but its owner could not be kept "
-                                        "(Operation not permitted): it belonged to 12345, group "
-                                        "23456, and now belongs to nobody, group 23456."}));
+        EXPECT_EQ(user.MessageTexts(), std::vector<QString>()) << name;
+        EXPECT_EQ(QFileInfo(path).ownerId(), 12345u) << name;
         EXPECT_NE(ReadAll(path), "old") << name;
     }
 }
