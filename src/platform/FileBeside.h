@@ -9,18 +9,6 @@
 #include <string_view>
 #include <sys/types.h>
 
-// A file made in the folder of `target` to hold bytes meant for it, opened
-// with `access` (O_WRONLY, or O_RDWR to read them back). It has no name
-// where the file system has unnamed files and the system shows this process
-// its own open files, through which one is given a name: no other user can
-// open it, and a crash or a kill leaves nothing. It is then made with
-// `unnamedMode`, as any program's new file, the umask applied. Else it is
-// named beside the target from the start, the target's name, a stop and six
-// letters, and readable by its owner alone (0600). A name it has is taken away again when it goes
-// out of scope, unless it was kept or took the target's place.
-//
-// Each failure throws NotReplaced, `existed` telling whether a file is at
-// the target.
 // The folder of the file at `path`.
 std::string FolderOf(const std::string& path);
 
@@ -30,6 +18,20 @@ std::string FolderOf(const std::string& path);
 // nothing; the next one fails with the system's reason.
 int WriteAll(int file, std::string_view bytes);
 
+// A file made in the folder of `target` to hold bytes meant for it, opened
+// with `access` (O_WRONLY, or O_RDWR to read them back). It has no name
+// where the file system has unnamed files and the system shows this process
+// its own open files, through which one is given a name: no other user can
+// open it, and a crash or a kill leaves nothing. It is then made with
+// `unnamedMode` as any program's new file is: as the folder's default access
+// list leaves that mode, where it has one, else the umask applied. Else it
+// is named beside the target from the start, the target's name, a stop and
+// six letters, and readable by its owner alone (0600). A name it has is
+// taken away again when it goes out of scope, unless it was kept or took the
+// target's place.
+//
+// Each failure throws NotReplaced, `existed` telling whether a file is at
+// the target.
 class FileBeside {
 public:
     FileBeside(const std::string& target, bool existed, int access, mode_t unnamedMode);
