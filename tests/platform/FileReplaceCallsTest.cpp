@@ -407,9 +407,7 @@ TEST_F(FileReplace, WhereANewFileCouldNotHaveAllTheOldOneHasNoneIsTried) {
         ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.mode), 0);
         static_cast<void>(AccessLists::Give(path, "user.project", "culvert-7"));
         if (c.linked) {
-            ASSERT_EQ(
-                link(path.toLocal8Bit().constData(), Path("linked.twl").toLocal8Bit().constData()),
-                0);
+            ASSERT_TRUE(HardLink("p.twl", "linked.twl"));
         }
         const std::string before = AllButBytes("p.twl");
         std::vector<std::string> changes;
@@ -446,9 +444,7 @@ TEST_F(FileReplace, ASaveIntoTheFileHasItWholeInItsCopyBeforeItsFirstByte) {
     for (const bool unnamedCopy : {true, false}) {
         const UnnamedFiles allowed(unnamedCopy);
         Write("k.twl", "the old project, longer than the new");
-        ASSERT_EQ(link(Path("k.twl").toLocal8Bit().constData(),
-                       Path("linked.twl").toLocal8Bit().constData()),
-                  0);
+        ASSERT_TRUE(HardLink("k.twl", "linked.twl"));
         {
             const Watching watching(dir.path(), {}, Path("k.twl"));
             EXPECT_NO_THROW(ReplaceRegularFile(Path("k.twl"), "new"));
@@ -475,9 +471,7 @@ TEST_F(FileReplace, ASaveIntoTheFileWithoutRoomLeavesItUntouched) {
     };
     for (const Case& c : cases) {
         Write("k.twl", "old");
-        ASSERT_EQ(link(Path("k.twl").toLocal8Bit().constData(),
-                       Path("linked.twl").toLocal8Bit().constData()),
-                  0);
+        ASSERT_TRUE(HardLink("k.twl", "linked.twl"));
         std::optional<NotReplaced> refusal;
         {
             const Watching watching(dir.path(), {{"fallocate project", c.error}}, Path("k.twl"));
@@ -516,9 +510,7 @@ TEST_F(FileReplace, ASaveCutShortInTheFileKeepsItsWholeCopyAndSaysWhere) {
         const UnnamedFiles allowed(unnamed);
         for (const Failures& failures : cases) {
             Write("team/k.twl", "old");
-            ASSERT_EQ(link(path.toLocal8Bit().constData(),
-                           Path("team/linked.twl").toLocal8Bit().constData()),
-                      0);
+            ASSERT_TRUE(HardLink("team/k.twl", "team/linked.twl"));
             std::optional<NotReplaced> refusal;
             {
                 const Watching watching(Path("team"), failures, path);

@@ -40,6 +40,12 @@ struct FileReplace : ScratchFolder {
         return QDir(folder.isEmpty() ? dir.path() : Path(folder))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     }
+    // Gives the file `name` the other name `other` (a hard link); whether
+    // the system let it.
+    [[nodiscard]] bool HardLink(const QString& name, const QString& other) const {
+        return link(QFile::encodeName(Path(name)).constData(),
+                    QFile::encodeName(Path(other)).constData()) == 0;
+    }
     // Whether the file system of the folder keeps access lists.
     bool KeepsAccessLists() const {
         using namespace AccessLists;

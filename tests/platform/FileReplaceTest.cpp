@@ -131,9 +131,7 @@ TEST_F(FileReplace, AFileWithOtherNamesIsWrittenIntoAndEachNameShowsTheSave) {
     for (const bool unnamed : {true, false}) {
         const UnnamedFiles allowed(unnamed);
         Write("project.twl", "the old project, longer than the new");
-        ASSERT_EQ(link(Path("project.twl").toLocal8Bit().constData(),
-                       Path("other name.twl").toLocal8Bit().constData()),
-                  0);
+        ASSERT_TRUE(HardLink("project.twl", "other name.twl"));
         const std::string before = AllButBytes("project.twl");
         EXPECT_NO_THROW(ReplaceRegularFile(Path("project.twl"), "new"));
         EXPECT_EQ(Read("other name.twl"), "new") << "unnamed " << unnamed;
@@ -149,9 +147,7 @@ TEST_F(FileReplace, AFileWithOtherNamesIsWrittenIntoAndEachNameShowsTheSave) {
 // hourglass showing, until that program lets the file go.
 TEST_F(FileReplace, ASaveIntoTheFileWaitsForAnotherProgramToLetItGo) {
     Write("leased.twl", "old");
-    ASSERT_EQ(link(Path("leased.twl").toLocal8Bit().constData(),
-                   Path("linked.twl").toLocal8Bit().constData()),
-              0);
+    ASSERT_TRUE(HardLink("leased.twl", "linked.twl"));
     bool waited = false;
     const LeaseHolder holder(Path("leased.twl"));
     if (!holder.Granted()) {
@@ -308,9 +304,7 @@ TEST_F(FileReplace, NoOtherUserCanReadTheSafetyCopyOfASaveIntoTheFile) {
         const UnnamedFiles allowed(unnamed);
         Write("project.twl", "old");
         ASSERT_EQ(chmod(Path("project.twl").toLocal8Bit().constData(), 0644), 0);
-        ASSERT_EQ(link(Path("project.twl").toLocal8Bit().constData(),
-                       Path("linked.twl").toLocal8Bit().constData()),
-                  0);
+        ASSERT_TRUE(HardLink("project.twl", "linked.twl"));
         QStringList read;
         qsizetype beside = 0;
         EXPECT_NO_THROW(ReplaceRegularFile(Path("project.twl"), [&](const BytePieces& put) {
@@ -335,9 +329,7 @@ TEST_F(FileReplace, ASaveKilledBeforeTheNewFileHasItsNameLeavesOnlyTheProject) {
     for (const bool linked : {false, true}) {
         Write("killed.twl", "old");
         if (linked) {
-            ASSERT_EQ(link(Path("killed.twl").toLocal8Bit().constData(),
-                           Path("linked.twl").toLocal8Bit().constData()),
-                      0);
+            ASSERT_TRUE(HardLink("killed.twl", "linked.twl"));
         }
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
@@ -526,9 +518,7 @@ TEST_F(FileReplace, AFailedSaveLeavesNothingBesideTheProject) {
         const UnnamedFiles allowed(unnamed);
         Write("old.twl", "old");
         Write("in place.twl", "old");
-        ASSERT_EQ(link(Path("in place.twl").toLocal8Bit().constData(),
-                       Path("linked.twl").toLocal8Bit().constData()),
-                  0);
+        ASSERT_TRUE(HardLink("in place.twl", "linked.twl"));
         for (const auto& [name, left] :
              {std::pair{"old.twl", "The file on disk is unchanged"},
               std::pair{"new.twl", "No file was made"},
