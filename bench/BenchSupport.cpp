@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,12 @@ const std::string& Example() {
 
 double Seconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
+}
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double ResidentMegabytes() {

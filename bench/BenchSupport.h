@@ -18,6 +18,10 @@ const std::string& Example();
 
 double Seconds(std::chrono::steady_clock::duration duration);
 
+// CPU seconds this process has run, in all its threads: unlike the time on
+// the clock, a stall while other work holds the machine does not move it.
+double ProcessCpuSeconds();
+
 // Resident memory of this process, from the kernel's own account: now, and
 // the most it has held since it started.
 double ResidentMegabytes();

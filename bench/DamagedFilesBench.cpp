@@ -60,19 +60,32 @@ std::string DamagedFile(Damage damage, int64_t megabytes) {
 }
 
 // What a kind's Open is held against: another kind's of the same size, timed
-// in turn with it under the same load of the machine, and the most that the
-// ratio of their times may be.
+// in turn with it, and the most that the ratio of their CPU times may be. The
+// process's CPU time, not the clock's, so that a stall while other work holds
+// the machine cannot pass the bound and only a dearer read can.
 struct Against {
     Damage damage;
     const char* name;
     double most;
 };
 
-// Seconds that File Open of `path` took.
-double TimedOpen(BenchProgram& program, const QString& path) {
+// The seconds that File Open of `path` took on the clock and in CPU time.
+struct OpenSeconds {
+    double wall = 0;
+    double cpu = 0;
+
+    OpenSeconds& operator+=(const OpenSeconds& more) {
+        wall += more.wall;
+        cpu += more.cpu;
+        return *this;
+    }
+};
+
+OpenSeconds TimedOpen(BenchProgram& program, const QString& path) {
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     program.Open(path);
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return {Seconds(std::chrono::steady_clock::now() - start), ProcessCpuSeconds() - cpuStart};
 }
 
 void OpenDamagedFile(benchmark::State& state, Damage damage,
@@ -86,8 +99,8 @@ void OpenDamagedFile(benchmark::State& state, Damage damage,
         state.SkipWithError("the program did not start or the file could not be written");
         return;
     }
-    double seconds = 0;
-    double againstSeconds = 0;
+    OpenSeconds seconds;
+    OpenSeconds againstSeconds;
     for (auto _ : state) {
         seconds += TimedOpen(program, path);
         if (against) {
@@ -96,12 +109,14 @@ void OpenDamagedFile(benchmark::State& state, Damage damage,
             state.ResumeTiming();
         }
     }
-    state.counters["ms_per_MB"] = 1000 * seconds / static_cast<double>(state.iterations()) /
+    state.counters["ms_per_MB"] = 1000 * seconds.wall / static_cast<double>(state.iterations()) /
                                   static_cast<double>(state.range(0));
     if (against) {
-        const std::string ratio = std::string("to_") + against->name;
-        state.counters[ratio] = seconds / againstSeconds;
-        HoldBound(state, ratio, seconds / againstSeconds, against->most);
+        const std::string ratio = std::string("cpu_to_") + against->name;
+        state.counters[ratio] = seconds.cpu / againstSeconds.cpu;
+        state.counters[std::string("wall_to_") + against->name] =
+            seconds.wall / againstSeconds.wall;
+        HoldBound(state, ratio, seconds.cpu / againstSeconds.cpu, against->most);
     }
 }
 
