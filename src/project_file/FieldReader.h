@@ -95,8 +95,18 @@ struct RecordRead : RecordFacts {
 // that each line is read on its own, as the header lines are.
 //
 // A record's field read on past its line end comes from the next line that
-// holds a value: a line that only looks empty holds none, and a record short
-// of a field takes none from it (see PassLinesThatLookEmpty).
+// holds a value. Inside a record short of a field, each line after a line
+// end is read by the first of four rules that fits it (the help's "How Open
+// reads a file" tells a user the same; see PassLinesThatLookEmpty):
+//
+//   the line holds                        the record short of a field
+//   nothing: blanks, commas, empty texts  passes it
+//   characters that show nothing, or      passes it; outside a record it is
+//     semicolons                            a field of its own
+//   a comma first, then more              goes on past that comma, unless a
+//                                           marker follows it: then the line
+//                                           is a row of its own
+//   anything else (a text alone too)      takes its first field
 class FieldReader {
 public:
     enum class Quotes { RunOn, EndAtLineEnd };
@@ -129,34 +139,37 @@ public:
         }
     }
     // Passes the lines from the reader's offset, a line's start, that look
-    // empty, up to the first that holds a value or the end of the content: a
-    // line holds none whose fields hold nothing but blanks, in quotes or not,
-    // or characters that show nothing (NUL, a form feed, Ctrl-Z, a no-break
-    // space in UTF-8 or Windows-1252, a zero-width space or a byte-order
-    // mark), or semicolons, as a spreadsheet writes an empty row with them
-    // for commas; but a text in quotes alone on its line is a value, whatever
-    // it holds, as a record written a field to a line holds its empty texts.
-    // A line that begins with a comma and holds more than commas
-    // is the rest of the line before it, broken before that comma: inside a
-    // record, the record's line goes on past that comma, as if unbroken. But
-    // where a section's marker follows the comma, the line is a row shifted
-    // right by an empty first cell, a record of its own: its first field is
-    // the empty one before the comma. Read of a record's own fields, the line
-    // of the last is never passed: its fields after their end are no
-    // record's. A record's lines are passed at each of its line ends and
-    // where its first field begins a line. Inline: met at every record's end.
+    // empty, up to the first that holds a value or the end of the content,
+    // by the four rules of a line (above). A line holds none whose fields
+    // hold nothing but blanks, in quotes or not, or characters that show
+    // nothing (NUL, a form feed, Ctrl-Z, a no-break space in UTF-8 or
+    // Windows-1252, a zero-width space or a byte-order mark), or semicolons,
+    // as a spreadsheet writes an empty row with them for commas; but a text
+    // in quotes alone on its line is a value, whatever it holds, as a record
+    // written a field to a line holds its empty texts.
+    // The comma rule: a line that begins with a comma and holds more than
+    // commas is the rest of the line before it, broken before that comma:
+    // inside a record, the record's line goes on past that comma, as if
+    // unbroken. But where a section's marker follows the comma, the line is
+    // a row shifted right by an empty first cell, a record of its own: its
+    // first field is the empty one before the comma. Read of a record's own
+    // fields, the line of the last is never passed: its fields after their
+    // end are no record's. A record's lines are passed at each of its line
+    // ends and where its first field begins a line. Inline: met at every
+    // record's end.
     void PassLinesThatLookEmpty() {
         if (!FieldSyntax::BeginsWithAText(content_, pos_)) {
             PassEachLineThatLooksEmpty();
         }
     }
-    // Goes back to the first line that only looks empty, holding a character
-    // beyond blanks, commas and empty quotes, that PassLinesThatLookEmpty()
-    // passed from `from` on: outside a record such a line is a field of its
-    // own, which a save drops. So too to a line whose comma it took as the
-    // record's line going on, where the record read nothing from it. Stays
-    // where it is when it passed none. Inline: met at every record's end.
-    void BackToLineThatOnlyLooksEmpty(size_t from) {
+    // Goes back to the first line outside a record that
+    // PassLinesThatLookEmpty() passed from `from` on: one that only looks
+    // empty, holding a character beyond blanks, commas and empty quotes,
+    // which outside a record is a field of its own that a save drops; or one
+    // whose comma it took as the record's line going on, where the record
+    // read nothing from it. Stays where it is when it passed none. Inline:
+    // met at every record's end.
+    void BackToLineOutsideRecord(size_t from) {
         if (outsideRecordOffset_ != std::string_view::npos) {
             GoBackOutsideRecord(from);
         }
@@ -220,7 +233,7 @@ public:
             record.end = field_.next;
             record.last = field_;
             // What stands after the record is read as any line outside one.
-            BackToLineThatOnlyLooksEmpty(field_.next);
+            BackToLineOutsideRecord(field_.next);
         } else {
             record.last = FileField{};
         }

@@ -72,7 +72,7 @@ public:
             // field at a time; one that only looks empty holds a field.
             const size_t from = in_.Offset();
             in_.PassLinesThatLookEmpty();
-            in_.BackToLineThatOnlyLooksEmpty(from);
+            in_.BackToLineOutsideRecord(from);
             if (in_.AtEnd()) {
                 break;
             }
