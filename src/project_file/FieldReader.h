@@ -103,9 +103,9 @@ struct RecordRead : RecordFacts {
 //   nothing: blanks, commas, empty texts  passes it
 //   characters that show nothing, or      passes it; outside a record it is
 //     semicolons                            a field of its own
-//   a comma first, then more              goes on past that comma, unless a
-//                                           marker follows it: then the line
-//                                           is a row of its own
+//   a comma first, then more              goes on past that comma, where its
+//                                           fields end at that line's end;
+//                                           else the line is a row of its own
 //   anything else (a text alone too)      takes its first field
 class FieldReader {
 public:
@@ -148,15 +148,16 @@ public:
     // in quotes alone on its line is a value, whatever it holds, as a record
     // written a field to a line holds its empty texts.
     // The comma rule: a line that begins with a comma and holds more than
-    // commas is the rest of the line before it, broken before that comma:
-    // inside a record, the record's line goes on past that comma, as if
-    // unbroken. But where a section's marker follows the comma, the line is
-    // a row shifted right by an empty first cell, a record of its own: its
-    // first field is the empty one before the comma. Read of a record's own
-    // fields, the line of the last is never passed: its fields after their
-    // end are no record's. A record's lines are passed at each of its line
-    // ends and where its first field begins a line. Inline: met at every
-    // record's end.
+    // commas is the rest of the line before it, broken before that comma.
+    // Inside a record whose fields end at that line's end, or on a line after
+    // it, the record's line goes on past that comma, as if unbroken. Where a
+    // field is left over on it after the record's last, or a section's
+    // marker, the end record's word or a header line's word follows the
+    // comma, the line is a row of its own whose first field is the empty one
+    // before the comma. Read of a record's own fields, the line of the last
+    // is never passed: its fields after their end are no record's. A
+    // record's lines are passed at each of its line ends and where its first
+    // field begins a line. Inline: met at every record's end.
     void PassLinesThatLookEmpty() {
         if (!FieldSyntax::BeginsWithAText(content_, pos_)) {
             PassEachLineThatLooksEmpty();
@@ -174,6 +175,26 @@ public:
             GoBackOutsideRecord(from);
         }
     }
+    // Goes back to just after `field`, read last outside any record: where
+    // the read of its record begins again.
+    void BackToJustAfter(const FileField& field);
+
+    // Thrown by the read of a record short of a field that meets a line that
+    // begins with a comma, where the reader asks at such lines: whether the
+    // record's line goes on past that comma depends on where its fields end,
+    // which only a read of them aside tells.
+    struct CommaLineMet {};
+    // Whether the read of a record asks at such a line (none does unless
+    // told to), or goes on past its comma.
+    void AskAtCommaLines(bool ask) { askAtComma_ = ask; }
+    // After a record's fields were read with no asking: the offset of the
+    // line that begins with a comma that the record went on to last, where
+    // the record's last field ends on it with a field left over after it,
+    // even an empty one; npos for none.
+    size_t LineWithFieldLeftOver() const;
+    // The line at `offset` (npos: none) is a row of its own, not the record's
+    // line going on: for the read again of the record that went on to it.
+    void ReadAsRowOfItsOwn(size_t offset) { rowOfItsOwn_ = offset; }
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.
@@ -207,12 +228,14 @@ public:
     // met at every record.
     void StartRecord() {
         gathering_ = true;
-        if (place_ == 0) {
-            PassLinesThatLookEmpty();
-        }
         RecordRead& record = record_ ? *record_ : FirstRecord();
         static_cast<RecordFacts&>(record) = RecordFacts{};
         record.takenRecords.clear();
+        // After the facts are begun: a line this pass goes on to past its
+        // comma is one the record takes.
+        if (place_ == 0) {
+            PassLinesThatLookEmpty();
+        }
         record.begin = pos_;
         record.end = pos_;
         record.ranOn.tail = {};
@@ -288,8 +311,13 @@ private:
     void NoteLineOutsideRecord();
     // Inside a record, where the line at the reader's offset begins with a
     // comma just before `past`: goes on past that comma with the line of
-    // the field read last, unless a section's marker follows it.
+    // the field read last, noting that line as one the record took, unless
+    // the line is a row of its own.
     void GoOnPastComma(size_t past);
+    // Read of a record's own fields: whether the line of the last, from
+    // `past`, has a field left over after it, which the record's read took as
+    // a row of its own.
+    bool EndsWithFieldLeftOver(size_t past) const;
     void GoBackOutsideRecord(size_t from);
     // The record the first StartRecord() begins.
     [[gnu::noinline]] RecordRead& FirstRecord();
@@ -312,6 +340,14 @@ private:
     // passes pass nothing.
     size_t outsideRecordOffset_ = std::string_view::npos;
     int outsideRecordLine_ = 0;
+    // The comma rule's state: whether a record's read asks at a line that
+    // begins with a comma; the line that begins with a comma that the
+    // record went on to last, by its offset and number (npos and 0: none);
+    // and the line to read as a row of its own.
+    bool askAtComma_ = false;
+    size_t wentOnOffset_ = std::string_view::npos;
+    int wentOnLine_ = 0;
+    size_t rowOfItsOwn_ = std::string_view::npos;
     // Made by the first StartRecord(): a reader of a few fields, as many
     // are made, begins none.
     std::optional<RecordRead> record_;
