@@ -359,9 +359,11 @@ private:
 
     // Reads a record's fields by `read`, from where the reader stands, what
     // the section could not take noted in `fault` and `skipped`. False where
-    // the read met a line that begins with a comma, and asked.
-    bool ReadFields(const std::function<void(FieldReader&)>& read, std::optional<AppError>& fault,
-                    std::optional<Kind>& skipped) {
+    // the read met a line that begins with a comma, and asked. Inline: met
+    // at every record, where a call counts among its few instructions.
+    [[gnu::always_inline]] bool ReadFields(const std::function<void(FieldReader&)>& read,
+                                           std::optional<AppError>& fault,
+                                           std::optional<Kind>& skipped) {
         try {
             in_.StartRecord();
             read(in_);
