@@ -273,7 +273,7 @@ const FileField& FieldReader::NextField() {
 }
 
 void FieldReader::PassEachLineThatLooksEmpty() {
-    // PassLinesThatLookEmpty() found no text at the first line's beginning.
+    // PassLinesThatLookEmpty() found no value at the first line's beginning.
     const std::string_view content = content_;
     outsideRecordOffset_ = std::string_view::npos;
     while (pos_ < content.size()) {
@@ -292,7 +292,7 @@ void FieldReader::PassEachLineThatLooksEmpty() {
         pos_ = FieldSyntax::PastLineEnd(content, end);
         ++line_;
         firstLine_ = line_;
-        if (FieldSyntax::BeginsWithAText(content, pos_)) {
+        if (FieldSyntax::BeginsWithAValue(content, pos_)) {
             return;
         }
     }

@@ -159,7 +159,7 @@ public:
     // record's lines are passed at each of its line ends and where its first
     // field begins a line. Inline: met at every record's end.
     void PassLinesThatLookEmpty() {
-        if (!FieldSyntax::BeginsWithAText(content_, pos_)) {
+        if (!FieldSyntax::BeginsWithAValue(content_, pos_)) {
             PassEachLineThatLooksEmpty();
         }
     }
