@@ -498,6 +498,24 @@ TEST(RecordsPastTheirLine, ALineOfNoBreakSpacesInBothEncodingsHoldsAValue) {
     EXPECT_EQ(outcome.site[2], "\xC3\x82\xC2\xA0\xC2\xA0");
 }
 
+// A value alone on its line, without quotes, whose first byte is that of a
+// character that shows nothing (a no-break space, a zero-width space, a
+// byte-order mark) but which is another character: the record short of it
+// takes it, silently, as it would on its own line.
+TEST(RecordsPastTheirLine, AValueThatBeginsAsACharacterThatShowsNothingIsAValue) {
+    for (const std::string value : {"\xE2\x80\x93"
+                                    "5",
+                                    "\xE2\x82\xAC", "\xE2\x80\x99", "\xC2\xB0", "\xEF\xAC\x81"}) {
+        SCOPED_TRACE(value);
+        const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(
+            Header + Site + ",3\r\n" + value + "\r\n" + Site + ",4,\"Route 614\"\r\n" + End);
+        ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+        EXPECT_EQ(outcome.skipped.Named(), std::vector<std::string>());
+        EXPECT_EQ(outcome.site[2], value);
+        EXPECT_EQ(outcome.site[3], "Route 614");
+    }
+}
+
 // The plunge basin's typed size record with its index cell deleted, and a
 // line that only looks empty after it: the record takes the next record's
 // line, and is told, where a save would have dropped the "4" without a word.
@@ -623,6 +641,16 @@ TEST(RecordsPastTheirLine, EachRecordATextRanOnOverIsToldByItsOwnLine) {
                "over lines 5 to 6 (line 4, section SITEIDINFO7438579, item 4)",
                Taken + "(line 5, section SITEIDINFO7438579)",
                "A field that is no section's marker: \"x\" (line 7)"}},
+             {"a record whose marker has a blank inside its quotes",
+              Site + ",4,\"Orl\r\n\" SITEIDINFO7438579 \",5,\"Route 614\"\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579, item 5)"}},
+             {"a text that begins no record, over a marker with a blank inside its quotes",
+              "\"Orl\r\n\" SITEIDINFO7438579\",5,\"Route 614\"\r\n" + End,
+              {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
+               "(line 4)",
+               ranOver + "(line 5, section SITEIDINFO7438579, item 5)"}},
              {"a text that begins no record",
               "\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
               {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
