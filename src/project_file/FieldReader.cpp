@@ -350,7 +350,9 @@ bool FieldReader::EndsWithFieldLeftOver(size_t past) const {
 }
 
 size_t FieldReader::LineWithFieldLeftOver() const {
-    return wentOnLine_ != 0 && field_.lastLine == wentOnLine_ && !field_.endsLine
+    // The fields after a marker glued to the last are that marker's record's.
+    return wentOnLine_ != 0 && field_.lastLine == wentOnLine_ && !field_.endsLine &&
+                   ProjectFileFormat::GluedMarker(field_) == 0
                ? wentOnOffset_
                : std::string_view::npos;
 }
@@ -395,7 +397,9 @@ RecordRead& FieldReader::FirstRecord() {
 void FieldReader::Gather(const FileField& field) {
     RecordRead& record = *record_;
     if (field.place == 0) {
-        if (record.firstTakenLine == 0) {
+        // The least: the pass at this field's line end may have gone on to a
+        // line past its comma before this field was gathered.
+        if (record.firstTakenLine == 0 || field.line < record.firstTakenLine) {
             record.firstTakenLine = field.line;
         }
         record.takenRecordLine = ProjectFileFormat::IsMarkerInAnyCase(field);

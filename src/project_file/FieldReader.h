@@ -190,7 +190,7 @@ public:
     // After a record's fields were read with no asking: the offset of the
     // line that begins with a comma that the record went on to last, where
     // the record's last field ends on it with a field left over after it,
-    // even an empty one; npos for none.
+    // even an empty one, that is no record's glued to it; npos for none.
     size_t LineWithFieldLeftOver() const;
     // The line at `offset` (npos: none) is a row of its own, not the record's
     // line going on: for the read again of the record that went on to it.

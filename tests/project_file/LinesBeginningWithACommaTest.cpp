@@ -124,3 +124,28 @@ TEST(LinesBeginningWithAComma, AnEmptyCellAfterTheCommaIsTheRecordsNextField) {
     EXPECT_EQ(outcome.crossSection.points[1], (CrossSectionContents::PointCells{"", "100", ""}));
     EXPECT_EQ(outcome.crossSection.points[2], (CrossSectionContents::PointCells{"40", "100", ""}));
 }
+
+// A record whose line goes on past a comma takes that line as it takes any:
+// the next record glued to its last value reads its own fields from it, and
+// the lines a record took before it read nothing from the comma's line are
+// still named by the record.
+TEST(LinesBeginningWithAComma, ARecordGoesOnPastTheCommaAsPastAnyLineEnd) {
+    for (const RowCase& c : std::vector<RowCase>{
+             {"the next record glued to the value after the comma",
+              Site + ",3\r\n,\"Orlen\"" + Site + ",4,\"Route 614\"\r\n" + End,
+              {},
+              [](const Outcome& o) { return o.site[2] + "|" + o.site[3]; },
+              "Orlen|Route 614"},
+             {"a marker alone taken as the value, then a comma line",
+              Site + "x,3\r\n" + Site + "\r\n,4,\"Route 614\"\r\n" + End,
+              {"A record that reads on past its line end and takes line 5 with it (line 4, "
+               "section SITEIDINFO7438579, item 3)",
+               "A record whose fields the record on line 4 read as its own (line 5, section "
+               "SITEIDINFO7438579)",
+               NoMarker + "\"4\" (line 6)"},
+              nullptr,
+              ""},
+         }) {
+        ExpectRead(c);
+    }
+}
