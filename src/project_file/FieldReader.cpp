@@ -346,7 +346,17 @@ void FieldReader::GoOnPastComma(size_t past) {
 
 bool FieldReader::EndsWithFieldLeftOver(size_t past) const {
     // The fields end just past the comma after the last.
-    return content_.back() == ',' && content_.find_first_of("\r\n", past) == std::string_view::npos;
+    if (content_.back() != ',' || content_.find_first_of("\r\n", past) != std::string_view::npos) {
+        return false;
+    }
+    // The fields after a marker glued to the last are that marker's record's.
+    FieldReader line(content_, Quotes::EndAtLineEnd);
+    line.MoveTo(past, line_, line_, 1);
+    FileField last = line.NextField();
+    while (!line.AtEnd()) {
+        last = line.NextField();
+    }
+    return ProjectFileFormat::GluedMarker(last) == 0;
 }
 
 size_t FieldReader::LineWithFieldLeftOver() const {

@@ -19,10 +19,10 @@ using ProjectFileHarness::Result;
 
 namespace {
 
+using ProjectFileFrame::Channel;
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
-const std::string Site = "\"SITEIDINFO7438579\"";
-const std::string Channel = "\"TAILWATERCROSSSECTIONINFO432078\"";
+using ProjectFileFrame::Site;
 const std::string NoMarker = "A field that is no section's marker: ";
 
 // A file of records after the header, what the read names, and what a box
@@ -136,6 +136,13 @@ TEST(LinesBeginningWithAComma, ARecordGoesOnPastTheCommaAsPastAnyLineEnd) {
               {},
               [](const Outcome& o) { return o.site[2] + "|" + o.site[3]; },
               "Orlen|Route 614"},
+             {"the next record glued to the value after the comma, read again to learn what a "
+              "save gives back",
+              "\"USGSRUNOFFINFO847338\",1\r\n,0,\"12.5\"\"USGSRUNOFFINFO847338\",1,1,\"\"\r\n" +
+                  End,
+              {},
+              nullptr,
+              ""},
              {"a marker alone taken as the value, then a comma line",
               Site + "x,3\r\n" + Site + "\r\n,4,\"Route 614\"\r\n" + End,
               {"A record that reads on past its line end and takes line 5 with it (line 4, "

@@ -24,10 +24,10 @@ using ProjectFileHarness::Result;
 
 namespace {
 
+using ProjectFileFrame::Channel;
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
-const std::string Site = "\"SITEIDINFO7438579\"";
-const std::string Channel = "\"TAILWATERCROSSSECTIONINFO432078\"";
+using ProjectFileFrame::Site;
 const std::string Rating = "\"TAILWATERRATINGCURVEINFO43582\"";
 const std::string QDepth = "\"TWQDEPTHINFO34853\"";
 const std::string Design = "\"GENERALDESIGNINFO271829\"";
