@@ -7,6 +7,8 @@
 #include "project_file/ProjectOpen.h"
 #include "project_file/RecordWriter.h"
 
+#include <memory>
+
 namespace ProjectFileHarness {
 
 GenDesignContents ClearedGeneralDesign() {
@@ -104,6 +106,8 @@ void ReadsInto(ProjectFileFormat::SectionTable& sections, typename Section::Cont
             .readRecord =
                 [&contents](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, contents); },
             .endRead = [&contents] { SectionLayout::Settle<Section>(contents); },
+            .readAside = [aside = std::make_shared<typename Section::Contents>()](
+                             FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *aside); },
         });
 }
 

@@ -52,6 +52,17 @@ struct LineLook {
     size_t end;
 };
 
+// Whether `field`, just after the comma that begins a line, makes that line
+// one of its own, as it would as its first field: a section's marker (a row
+// shifted right by an empty first cell), the end record's word or a header
+// line's, in any letter case.
+bool StandsOnALineOfItsOwn(const FileField& field) {
+    using ProjectFileFormat::LineHolds;
+    const LineHolds holds = ProjectFileFormat::HoldsOfFirstField(TrimBlanks(field.value));
+    return (holds != LineHolds::Other && holds != LineHolds::Nothing) ||
+           ProjectFileFormat::IsMarkerInAnyCase(field);
+}
+
 // The first byte of `characters`, for a case of a switch on bytes.
 constexpr unsigned char FirstByte(std::string_view characters) {
     return static_cast<unsigned char>(characters.front());
@@ -262,7 +273,7 @@ const FileField& FieldReader::NextField() {
 }
 
 void FieldReader::PassEachLineThatLooksEmpty() {
-    // PassLinesThatLookEmpty() found no text at the first line's beginning.
+    // PassLinesThatLookEmpty() found no value at the first line's beginning.
     const std::string_view content = content_;
     outsideRecordOffset_ = std::string_view::npos;
     while (pos_ < content.size()) {
@@ -281,7 +292,7 @@ void FieldReader::PassEachLineThatLooksEmpty() {
         pos_ = FieldSyntax::PastLineEnd(content, end);
         ++line_;
         firstLine_ = line_;
-        if (FieldSyntax::BeginsWithAText(content, pos_)) {
+        if (FieldSyntax::BeginsWithAValue(content, pos_)) {
             return;
         }
     }
@@ -312,23 +323,71 @@ void FieldReader::NoteLineOutsideRecord() {
 }
 
 void FieldReader::GoOnPastComma(size_t past) {
-    // A row shifted right by an empty first cell: the marker after its
-    // comma begins a record of its own.
     FieldReader after(content_, Quotes::EndAtLineEnd);
     after.MoveTo(past, line_, line_, 1);
-    if (ProjectFileFormat::IsMarkerInAnyCase(after.NextField())) {
+    if (StandsOnALineOfItsOwn(after.NextField()) ||
+        (recordFields_ ? EndsWithFieldLeftOver(past) : pos_ == rowOfItsOwn_)) {
         return;
     }
+    if (askAtComma_) {
+        throw CommaLineMet{};
+    }
     NoteLineOutsideRecord();
+    wentOnOffset_ = pos_;
+    wentOnLine_ = line_;
+    // A fault in the line names it, as it names any line the record took.
+    if (gathering_ && record_->firstTakenLine == 0) {
+        record_->firstTakenLine = line_;
+    }
     pos_ = past;
     place_ = field_.place + 1;
     firstLine_ = field_.firstLine;
+}
+
+bool FieldReader::EndsWithFieldLeftOver(size_t past) const {
+    // The fields end just past the comma after the last.
+    if (content_.back() != ',' || content_.find_first_of("\r\n", past) != std::string_view::npos) {
+        return false;
+    }
+    // The fields after a marker glued to the last are that marker's record's.
+    FieldReader line(content_, Quotes::EndAtLineEnd);
+    line.MoveTo(past, line_, line_, 1);
+    FileField last = line.NextField();
+    while (!line.AtEnd()) {
+        last = line.NextField();
+    }
+    return ProjectFileFormat::GluedMarker(last) == 0;
+}
+
+size_t FieldReader::LineWithFieldLeftOver() const {
+    // The fields after a marker glued to the last are that marker's record's.
+    return wentOnLine_ != 0 && field_.lastLine == wentOnLine_ && !field_.endsLine &&
+                   ProjectFileFormat::GluedMarker(field_) == 0
+               ? wentOnOffset_
+               : std::string_view::npos;
+}
+
+void FieldReader::BackToJustAfter(const FileField& field) {
+    const bool lineEnded = field.endsLine && field.next > 0 &&
+                           (content_[field.next - 1] == '\n' || content_[field.next - 1] == '\r');
+    line_ = field.lastLine + (lineEnded ? 1 : 0);
+    firstLine_ = field.endsLine ? line_ : field.firstLine;
+    place_ = field.endsLine ? 0 : field.place + 1;
+    pos_ = field.next;
+    field_ = field;
+    outsideRecordOffset_ = std::string_view::npos;
+    wentOnOffset_ = std::string_view::npos;
+    wentOnLine_ = 0;
 }
 
 void FieldReader::GoBackOutsideRecord(size_t from) {
     // One passed before `from` stands inside what was read since.
     if (outsideRecordOffset_ >= from) {
         MoveTo(outsideRecordOffset_, outsideRecordLine_, outsideRecordLine_, 0);
+        // No line from there on gave the record a field.
+        if (record_ && record_->firstTakenLine >= outsideRecordLine_) {
+            record_->firstTakenLine = 0;
+        }
     }
     outsideRecordOffset_ = std::string_view::npos;
 }
@@ -348,7 +407,9 @@ RecordRead& FieldReader::FirstRecord() {
 void FieldReader::Gather(const FileField& field) {
     RecordRead& record = *record_;
     if (field.place == 0) {
-        if (record.firstTakenLine == 0) {
+        // The least: the pass at this field's line end may have gone on to a
+        // line past its comma before this field was gathered.
+        if (record.firstTakenLine == 0 || field.line < record.firstTakenLine) {
             record.firstTakenLine = field.line;
         }
         record.takenRecordLine = ProjectFileFormat::IsMarkerInAnyCase(field);

@@ -95,8 +95,18 @@ struct RecordRead : RecordFacts {
 // that each line is read on its own, as the header lines are.
 //
 // A record's field read on past its line end comes from the next line that
-// holds a value: a line that only looks empty holds none, and a record short
-// of a field takes none from it (see PassLinesThatLookEmpty).
+// holds a value. Inside a record short of a field, each line after a line
+// end is read by the first of four rules that fits it (the help's "How Open
+// reads a file" tells a user the same; see PassLinesThatLookEmpty):
+//
+//   the line holds                        the record short of a field
+//   nothing: blanks, commas, empty texts  passes it
+//   characters that show nothing, or      passes it; outside a record it is
+//     semicolons                            a field of its own
+//   a comma first, then more              goes on past that comma, where its
+//                                           fields end at that line's end;
+//                                           else the line is a row of its own
+//   anything else (a text alone too)      takes its first field
 class FieldReader {
 public:
     enum class Quotes { RunOn, EndAtLineEnd };
@@ -129,38 +139,62 @@ public:
         }
     }
     // Passes the lines from the reader's offset, a line's start, that look
-    // empty, up to the first that holds a value or the end of the content: a
-    // line holds none whose fields hold nothing but blanks, in quotes or not,
-    // or characters that show nothing (NUL, a form feed, Ctrl-Z, a no-break
-    // space in UTF-8 or Windows-1252, a zero-width space or a byte-order
-    // mark), or semicolons, as a spreadsheet writes an empty row with them
-    // for commas; but a text in quotes alone on its line is a value, whatever
-    // it holds, as a record written a field to a line holds its empty texts.
-    // A line that begins with a comma and holds more than commas
-    // is the rest of the line before it, broken before that comma: inside a
-    // record, the record's line goes on past that comma, as if unbroken. But
-    // where a section's marker follows the comma, the line is a row shifted
-    // right by an empty first cell, a record of its own: its first field is
-    // the empty one before the comma. Read of a record's own fields, the line
-    // of the last is never passed: its fields after their end are no
-    // record's. A record's lines are passed at each of its line ends and
-    // where its first field begins a line. Inline: met at every record's end.
+    // empty, up to the first that holds a value or the end of the content,
+    // by the four rules of a line (above). A line holds none whose fields
+    // hold nothing but blanks, in quotes or not, or characters that show
+    // nothing (NUL, a form feed, Ctrl-Z, a no-break space in UTF-8 or
+    // Windows-1252, a zero-width space or a byte-order mark), or semicolons,
+    // as a spreadsheet writes an empty row with them for commas; but a text
+    // in quotes alone on its line is a value, whatever it holds, as a record
+    // written a field to a line holds its empty texts.
+    // The comma rule: a line that begins with a comma and holds more than
+    // commas is the rest of the line before it, broken before that comma.
+    // Inside a record whose fields end at that line's end, or on a line after
+    // it, the record's line goes on past that comma, as if unbroken. Where a
+    // field is left over on it after the record's last, or a section's
+    // marker, the end record's word or a header line's word follows the
+    // comma, the line is a row of its own whose first field is the empty one
+    // before the comma. Read of a record's own fields, the line of the last
+    // is never passed: its fields after their end are no record's. A
+    // record's lines are passed at each of its line ends and where its first
+    // field begins a line. Inline: met at every record's end.
     void PassLinesThatLookEmpty() {
-        if (!FieldSyntax::BeginsWithAText(content_, pos_)) {
+        if (!FieldSyntax::BeginsWithAValue(content_, pos_)) {
             PassEachLineThatLooksEmpty();
         }
     }
-    // Goes back to the first line that only looks empty, holding a character
-    // beyond blanks, commas and empty quotes, that PassLinesThatLookEmpty()
-    // passed from `from` on: outside a record such a line is a field of its
-    // own, which a save drops. So too to a line whose comma it took as the
-    // record's line going on, where the record read nothing from it. Stays
-    // where it is when it passed none. Inline: met at every record's end.
-    void BackToLineThatOnlyLooksEmpty(size_t from) {
+    // Goes back to the first line outside a record that
+    // PassLinesThatLookEmpty() passed from `from` on: one that only looks
+    // empty, holding a character beyond blanks, commas and empty quotes,
+    // which outside a record is a field of its own that a save drops; or one
+    // whose comma it took as the record's line going on, where the record
+    // read nothing from it. Stays where it is when it passed none. Inline:
+    // met at every record's end.
+    void BackToLineOutsideRecord(size_t from) {
         if (outsideRecordOffset_ != std::string_view::npos) {
             GoBackOutsideRecord(from);
         }
     }
+    // Goes back to just after `field`, read last outside any record: where
+    // the read of its record begins again.
+    void BackToJustAfter(const FileField& field);
+
+    // Thrown by the read of a record short of a field that meets a line that
+    // begins with a comma, where the reader asks at such lines: whether the
+    // record's line goes on past that comma depends on where its fields end,
+    // which only a read of them aside tells.
+    struct CommaLineMet {};
+    // Whether the read of a record asks at such a line (none does unless
+    // told to), or goes on past its comma.
+    void AskAtCommaLines(bool ask) { askAtComma_ = ask; }
+    // After a record's fields were read with no asking: the offset of the
+    // line that begins with a comma that the record went on to last, where
+    // the record's last field ends on it with a field left over after it,
+    // even an empty one, that is no record's glued to it; npos for none.
+    size_t LineWithFieldLeftOver() const;
+    // The line at `offset` (npos: none) is a row of its own, not the record's
+    // line going on: for the read again of the record that went on to it.
+    void ReadAsRowOfItsOwn(size_t offset) { rowOfItsOwn_ = offset; }
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.
@@ -194,12 +228,14 @@ public:
     // met at every record.
     void StartRecord() {
         gathering_ = true;
-        if (place_ == 0) {
-            PassLinesThatLookEmpty();
-        }
         RecordRead& record = record_ ? *record_ : FirstRecord();
         static_cast<RecordFacts&>(record) = RecordFacts{};
         record.takenRecords.clear();
+        // After the facts are begun: a line this pass goes on to past its
+        // comma is one the record takes.
+        if (place_ == 0) {
+            PassLinesThatLookEmpty();
+        }
         record.begin = pos_;
         record.end = pos_;
         record.ranOn.tail = {};
@@ -220,7 +256,7 @@ public:
             record.end = field_.next;
             record.last = field_;
             // What stands after the record is read as any line outside one.
-            BackToLineThatOnlyLooksEmpty(field_.next);
+            BackToLineOutsideRecord(field_.next);
         } else {
             record.last = FileField{};
         }
@@ -275,8 +311,13 @@ private:
     void NoteLineOutsideRecord();
     // Inside a record, where the line at the reader's offset begins with a
     // comma just before `past`: goes on past that comma with the line of
-    // the field read last, unless a section's marker follows it.
+    // the field read last, noting that line as one the record took, unless
+    // the line is a row of its own.
     void GoOnPastComma(size_t past);
+    // Read of a record's own fields: whether the line of the last, from
+    // `past`, has a field left over after it, which the record's read took as
+    // a row of its own.
+    bool EndsWithFieldLeftOver(size_t past) const;
     void GoBackOutsideRecord(size_t from);
     // The record the first StartRecord() begins.
     [[gnu::noinline]] RecordRead& FirstRecord();
@@ -299,6 +340,14 @@ private:
     // passes pass nothing.
     size_t outsideRecordOffset_ = std::string_view::npos;
     int outsideRecordLine_ = 0;
+    // The comma rule's state: whether a record's read asks at a line that
+    // begins with a comma; the line that begins with a comma that the
+    // record went on to last, by its offset and number (npos and 0: none);
+    // and the line to read as a row of its own.
+    bool askAtComma_ = false;
+    size_t wentOnOffset_ = std::string_view::npos;
+    int wentOnLine_ = 0;
+    size_t rowOfItsOwn_ = std::string_view::npos;
     // Made by the first StartRecord(): a reader of a few fields, as many
     // are made, begins none.
     std::optional<RecordRead> record_;

@@ -38,13 +38,34 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return TrimEndBlanks(text);
 }
 
-// Whether `text` at `pos` begins with a quote and a character that shows in
-// ASCII, but a quote: the text of a field, as every line a save writes
-// begins with its marker. (Past ASCII, as a signed char, is below zero; DEL
-// is no character that shows, but a line that begins with it holds a value
-// all the same.)
-inline bool BeginsWithAText(std::string_view text, size_t pos) {
-    return pos + 1 < text.size() && text[pos] == '"' && text[pos + 1] > '"';
+// The bytes that begin a value written without quotes and no line that
+// only looks empty: a digit, a sign, a point or an ASCII letter, as a number
+// or a word begins.
+inline constexpr std::array<bool, 256> ValueFirstBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const std::string_view run :
+         {std::string_view("0123456789+-."), std::string_view("abcdefghijklmnopqrstuvwxyz"),
+          std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ")}) {
+        for (const char c : run) {
+            bytes[static_cast<unsigned char>(c)] = true;
+        }
+    }
+    return bytes;
+}();
+
+// Whether `text` at `pos` begins with a value, at a look at its first
+// characters: a quote and a character that shows in ASCII, but a quote, the
+// text of a field, as every line a save writes begins with its marker (past
+// ASCII, as a signed char, is below zero; DEL is no character that shows,
+// but a line that begins with it holds a value all the same); or a value
+// without quotes, as each line of a record written a field to a line but
+// its texts begins.
+inline bool BeginsWithAValue(std::string_view text, size_t pos) {
+    if (pos >= text.size()) {
+        return false;
+    }
+    return text[pos] == '"' ? pos + 1 < text.size() && text[pos + 1] > '"'
+                            : ValueFirstBytes[static_cast<unsigned char>(text[pos])];
 }
 
 // Where the field from `pos` ends: at the next comma or line end, else at the

@@ -52,6 +52,9 @@ class HeaderLines {
 public:
     struct Line {
         FileField first;
+        // The first field that holds something: `first`, or one after it
+        // where `first` is blank.
+        FileField held;
         size_t offset;
         int number;
     };
@@ -72,20 +75,20 @@ public:
             // field at a time; one that only looks empty holds a field.
             const size_t from = in_.Offset();
             in_.PassLinesThatLookEmpty();
-            in_.BackToLineThatOnlyLooksEmpty(from);
+            in_.BackToLineOutsideRecord(from);
             if (in_.AtEnd()) {
                 break;
             }
             const size_t offset = in_.Offset();
             const int number = in_.Line();
             const FileField first = in_.NextField();
-            bool holds = !first.Blank();
+            FileField held = first;
             // A blank first field: the line holds what its other fields do.
-            while (!holds && !in_.AtLineStart()) {
-                holds = !in_.NextField().Blank();
+            while (held.Blank() && !in_.AtLineStart()) {
+                held = in_.NextField();
             }
-            if (holds) {
-                return Line{first, offset, number};
+            if (!held.Blank()) {
+                return Line{first, held, offset, number};
             }
         }
         return std::nullopt;
@@ -124,11 +127,18 @@ std::optional<FieldPlace> AtLine(const std::optional<HeaderLines::Line>& line) {
     return line ? std::optional<FieldPlace>(AtLine(*line)) : std::nullopt;
 }
 
-// Whether the first field of a line after a version word that ended its own
-// line can be the version's number: it begins no record and is no other
-// header line's, nor the end record.
-bool CanBeVersionNumber(const FileField& first) {
-    return HoldsOfFirstField(first.value) == LineHolds::Other && !IsMarkerInAnyCase(first);
+// The field of the line after a version word that ended its own line that
+// stands where the version's number would: the line's first, or the one
+// after the comma that begins the line, the version line broken before it.
+const FileField& VersionNumberPlace(const HeaderLines::Line& line) {
+    const bool commaFirst = !line.first.quoted && line.first.value.empty();
+    return commaFirst && line.held.place == 1 ? line.held : line.first;
+}
+
+// Whether that field can be the version's number: it begins no record and
+// is no other header line's, nor the end record.
+bool CanBeVersionNumber(const FileField& field) {
+    return HoldsOfFirstField(field.value) == LineHolds::Other && !IsMarkerInAnyCase(field);
 }
 
 // Whether `rest`, all that the file holds from where its records would
@@ -273,8 +283,8 @@ private:
             return RecordsAfter(*number);
         }
         const std::optional<HeaderLines::Line> line = lines_.Next();
-        if (line && CanBeVersionNumber(line->first)) {
-            return RecordsAfter(line->first);
+        if (line && CanBeVersionNumber(VersionNumberPlace(*line))) {
+            return RecordsAfter(VersionNumberPlace(*line));
         }
         return AtLine(line);
     }

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "project_file/Tools.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -59,6 +60,12 @@ int SectionNumberIgnoringCase(std::string_view field) {
 void SectionTable::Register(int number, Handlers handlers) {
     CheckSectionNumber(number);
     handlers_[number - 1] = std::move(handlers);
+}
+
+bool SectionTable::ReadsAside() const {
+    return std::all_of(
+        handlers_.begin(), handlers_.end(),
+        [](const std::optional<Handlers>& section) { return !section || section->readAside; });
 }
 
 void SectionTable::Each(std::function<void()> Handlers::*step) const {

@@ -100,9 +100,18 @@ public:
         std::function<void()> endRead = {};
         std::function<void(RecordWriter&)> writeRead = {};
         std::function<void()> showRead = {};
+        // Reads a record as readRecord does, into data of its own that
+        // nothing shows or writes, so that where its fields end is known
+        // before any of them is kept: a line that begins with a comma goes
+        // on with the record only where the record's fields end at that
+        // line's end. Without it, such a line goes on with any record short
+        // of a field.
+        std::function<void(FieldReader&)> readAside = {};
     };
 
     void Register(int number, Handlers handlers);
+    // Whether every section registered reads aside.
+    bool ReadsAside() const;
     // Here, as a read looks up the section of each record it meets.
     const Handlers* Find(int number) const {
         CheckSectionNumber(number);

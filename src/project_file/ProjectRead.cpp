@@ -87,6 +87,7 @@ public:
         : in_(in), content_(in.Content()), sections_(sections), skipped_(skipped),
           applied_(applied), header_(header), versionMet_(header_.version) {
         applied_.ReserveFor(content_);
+        in_.AskAtCommaLines(sections_.ReadsAside());
         if (!in_.AtLineStart()) {
             // The records begin on a header line, after its header fields.
             line_.line = in_.FirstLine();
@@ -356,19 +357,53 @@ private:
         return taken;
     }
 
-    // The record of section `number` whose marker is `marker`; the marker of
-    // a registered section's record glued to its last field, if any.
-    std::optional<FileField> ReadRecord(int number, const FileField& marker) {
-        in_.StartRecord();
-        std::optional<AppError> fault;
-        std::optional<Kind> skipped;
+    // Reads a record's fields by `read`, from where the reader stands, what
+    // the section could not take noted in `fault` and `skipped`. False where
+    // the read met a line that begins with a comma, and asked. Inline: met
+    // at every record, where a call counts among its few instructions.
+    [[gnu::always_inline]] bool ReadFields(const std::function<void(FieldReader&)>& read,
+                                           std::optional<AppError>& fault,
+                                           std::optional<Kind>& skipped) {
         try {
-            sections_.Find(number)->readRecord(in_);
+            in_.StartRecord();
+            read(in_);
+        } catch (const FieldReader::CommaLineMet&) {
+            return false;
         } catch (const SkippedRecord::Skipped& skip) {
             fault = skip;
             skipped = skip.kind;
         } catch (const AppError& error) {
             fault = error;
+        }
+        return true;
+    }
+
+    // The record of section `number` whose marker is `marker` read again,
+    // where a line that begins with a comma broke it: read aside first, then
+    // read with that line as its own where a field was left over on it after
+    // the record's last, a row whose marker was lost.
+    void ReadBrokenAtComma(const SectionTable::Handlers& section, const FileField& marker,
+                           std::optional<AppError>& fault, std::optional<Kind>& skipped) {
+        in_.AskAtCommaLines(false);
+        in_.BackToJustAfter(marker);
+        std::optional<AppError> asideFault;
+        std::optional<Kind> asideSkipped;
+        ReadFields(section.readAside, asideFault, asideSkipped);
+        in_.ReadAsRowOfItsOwn(in_.LineWithFieldLeftOver());
+        in_.BackToJustAfter(marker);
+        ReadFields(section.readRecord, fault, skipped);
+        in_.ReadAsRowOfItsOwn(std::string_view::npos);
+        in_.AskAtCommaLines(true);
+    }
+
+    // The record of section `number` whose marker is `marker`; the marker of
+    // a registered section's record glued to its last field, if any.
+    std::optional<FileField> ReadRecord(int number, const FileField& marker) {
+        std::optional<AppError> fault;
+        std::optional<Kind> skipped;
+        const SectionTable::Handlers& section = *sections_.Find(number);
+        if (!ReadFields(section.readRecord, fault, skipped)) {
+            ReadBrokenAtComma(section, marker, fault, skipped);
         }
         const RecordRead& read = in_.FinishRecord();
         // A record glued to the last field read: what follows is its.

@@ -516,8 +516,11 @@ template <class Section> void Settle(typename Section::Contents& contents) {
     }
 }
 
-// Reads the rest of one record after its marker into `contents`.
-template <class Section> void ReadRecord(FieldReader& in, typename Section::Contents& contents) {
+// Reads the rest of one record after its marker into `contents`. Inline in
+// each reader of a section, its read aside too: met at every record.
+template <class Section>
+[[gnu::always_inline]] inline void ReadRecord(FieldReader& in,
+                                              typename Section::Contents& contents) {
     Reader reader(in, in.ReadInteger(), OneLayout<Section>);
     Section::Describe(reader, contents);
     reader.Finish();

@@ -27,6 +27,8 @@ template <class Section, class Window> Shown Of(Window& window) {
     using Contents = typename Section::Contents;
     auto cleared = std::make_shared<Contents>();
     auto read = std::make_shared<Contents>();
+    // What a record read aside leaves: never shown, never written.
+    auto aside = std::make_shared<Contents>();
     return {
         Section::Number,
         {
@@ -45,6 +47,8 @@ template <class Section, class Window> Shown Of(Window& window) {
                     window.Show(*read);
                     *read = Contents{};
                 },
+            .readAside =
+                [aside](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *aside); },
         },
         &window};
 }

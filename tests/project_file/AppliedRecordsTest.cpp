@@ -83,6 +83,40 @@ TEST(FieldReader, TellsWhereEachFieldStands) {
     EXPECT_TRUE(lines.AtEnd());
 }
 
+// A record broken before a comma, the rest of its line on the next: the
+// fields after that comma stand on the record's line of fields, at the
+// places they hold there, whether the break came after the marker or after
+// a field.
+TEST(FieldReader, TellsWhereEachFieldOfARecordBrokenBeforeACommaStands) {
+    struct Expected {
+        std::string value;
+        int line;
+        int firstLine;
+        int place;
+    };
+    struct Case {
+        std::string content; // a marker, then its record
+        std::vector<Expected> fields;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"\"M\"\r\n,1\r\n,\"v\"\r\n", {{"1", 2, 1, 1}, {"v", 3, 1, 2}}},
+             {"\"M\",1\r\n,\"v\"\r\n", {{"1", 1, 1, 1}, {"v", 2, 1, 2}}},
+         }) {
+        SCOPED_TRACE(c.content);
+        FieldReader in(c.content);
+        in.NextField();
+        in.StartRecord();
+        for (const Expected& e : c.fields) {
+            const FileField& field = in.NextField();
+            EXPECT_EQ(field.value, e.value);
+            EXPECT_EQ(field.line, e.line);
+            EXPECT_EQ(field.firstLine, e.firstLine);
+            EXPECT_EQ(field.place, e.place);
+        }
+        EXPECT_TRUE(in.AtEnd());
+    }
+}
+
 // What a save stores alike is one place and one value, whatever the file's
 // form, its section's layout saying which fields are integers; what it
 // stores otherwise is not. Blanks inside a text's quotes are its value's.

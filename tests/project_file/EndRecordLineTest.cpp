@@ -15,7 +15,7 @@ namespace {
 
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
-const std::string Site = "\"SITEIDINFO7438579\"";
+using ProjectFileFrame::Site;
 const std::string Stray = "A field that is no section's marker: ";
 
 } // namespace

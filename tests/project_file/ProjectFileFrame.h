@@ -15,6 +15,9 @@ namespace ProjectFileFrame {
 inline const std::string Header = "\"TARNWELLSOFTWAREVSHACHS\"\r\n\"ENGLISHUNITS\"\r\n"
                                   "\"VERSION\",\"2.00\"\r\n";
 inline const std::string End = "\"END_OF_FILE\"\r\n";
+// The markers, in quotes, of the sections whose records most tests write.
+inline const std::string Site = "\"SITEIDINFO7438579\"";
+inline const std::string Channel = "\"TAILWATERCROSSSECTIONINFO432078\"";
 
 // The records a save writes of one section's `contents`, and nothing else.
 template <class Section> std::string SectionRecords(const typename Section::Contents& contents) {

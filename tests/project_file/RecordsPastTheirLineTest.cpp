@@ -14,18 +14,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ProjectFileHarness::Result;
 
 namespace {
 
+using ProjectFileFrame::Channel;
 using ProjectFileFrame::End;
 using ProjectFileFrame::Header;
-const std::string Site = "\"SITEIDINFO7438579\"";
-const std::string Channel = "\"TAILWATERCROSSSECTIONINFO432078\"";
+using ProjectFileFrame::Site;
 const std::string Rating = "\"TAILWATERRATINGCURVEINFO43582\"";
 const std::string QDepth = "\"TWQDEPTHINFO34853\"";
 const std::string Design = "\"GENERALDESIGNINFO271829\"";
@@ -129,6 +131,42 @@ const std::vector<LooksEmpty>& LoneTexts() {
         {"a text of a byte-order mark", "\"\xEF\xBB\xBF\"", "<U+FEFF>"},
     };
     return lines;
+}
+
+// A record's line of a golden file: where it begins and where its line end
+// does, its number, and the commas between its fields.
+struct GoldenRecord {
+    size_t begin;
+    size_t end;
+    int line;
+    std::vector<size_t> commas;
+};
+
+// Each record of every golden file, with that file and what its read gives.
+void ForEachGoldenRecord(
+    const std::function<void(const std::string&, const ProjectFileHarness::Outcome&,
+                             const GoldenRecord&)>& take) {
+    for (const auto& entry : std::filesystem::directory_iterator(TW_GOLDEN_DIR)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string golden = ReadGolden(entry.path().filename().string());
+        const ProjectFileHarness::Outcome unbroken = ProjectFileHarness::Read(golden);
+        ASSERT_EQ(unbroken.result, Result::Complete) << unbroken.error;
+        const size_t records = golden.find("\r\n", golden.find("\"VERSION\"")) + 2;
+        const size_t last = golden.rfind(End);
+        for (GoldenRecord record{records, 0, 4, {}}; record.begin < last;
+             record.begin = record.end + 2, ++record.line) {
+            record.end = golden.find("\r\n", record.begin);
+            record.commas.clear();
+            bool quoted = false;
+            for (size_t at = record.begin; at < record.end; ++at) {
+                quoted = golden[at] == '"' ? !quoted : quoted;
+                if (golden[at] == ',' && !quoted) {
+                    record.commas.push_back(at);
+                }
+            }
+            take(golden, unbroken, record);
+        }
+    }
 }
 
 } // namespace
@@ -269,42 +307,72 @@ TEST(RecordsPastTheirLine, ARecordShortOfAFieldTakesNoValueFromALineThatHoldsNon
 }
 
 // Each record of every window broken before each comma between its fields,
-// the rest of its line on the next: read as the record unbroken, it loses
-// nothing, is told of nothing, and a save writes what it writes of the
-// golden file.
+// the rest of its line on the next, or before each of its commas at once, or
+// before a comma with an empty text after it written as a spreadsheet writes
+// an empty cell: read as the record unbroken, it loses nothing, is told of
+// nothing, and a save writes what it writes of the golden file.
 TEST(RecordsPastTheirLine, ARecordBrokenBeforeAnyOfItsCommasReadsAsTheRecordUnbroken) {
-    const std::string endRecord = ProjectFileFrame::End;
-    for (const auto& entry : std::filesystem::directory_iterator(TW_GOLDEN_DIR)) {
-        const std::string golden = ReadGolden(entry.path().filename().string());
-        const ProjectFileHarness::Outcome unbroken = ProjectFileHarness::Read(golden);
-        ASSERT_EQ(unbroken.result, Result::Complete) << unbroken.error;
-        const size_t records = golden.find("\r\n", golden.find("\"VERSION\"")) + 2;
-        const size_t end = golden.rfind(endRecord);
-        for (size_t line = records, next; line < end; line = next) {
-            next = golden.find("\r\n", line) + 2;
-            bool quoted = false;
-            for (size_t at = line; at < next; ++at) {
-                quoted = golden[at] == '"' ? !quoted : quoted;
-                if (golden[at] != ',' || quoted) {
-                    continue;
-                }
-                SCOPED_TRACE(entry.path().filename().string() + ": " +
-                             golden.substr(line, at - line) + " | " +
-                             golden.substr(at, next - 2 - at));
-                const ProjectFileHarness::Outcome broken =
-                    ProjectFileHarness::Read(std::string(golden).insert(at, "\r\n"));
-                ASSERT_EQ(broken.result, Result::Complete) << broken.error;
-                EXPECT_EQ(broken.skipped.Named(), unbroken.skipped.Named());
-                EXPECT_EQ(FirstDifference(Saved(broken), Saved(unbroken)), "");
+    ForEachGoldenRecord([](const std::string& golden, const ProjectFileHarness::Outcome& unbroken,
+                           const GoldenRecord& record) {
+        std::vector<std::pair<std::string, std::string>> forms;
+        std::string eachComma = golden;
+        for (auto comma = record.commas.rbegin(); comma != record.commas.rend(); ++comma) {
+            const std::string broken = std::string(golden).insert(*comma, "\r\n");
+            const std::string where =
+                "line " + std::to_string(record.line) + ", before ," + golden.substr(*comma + 1, 8);
+            forms.emplace_back(where, broken);
+            // Not the last: a line of a comma alone holds nothing.
+            if (golden.compare(*comma, 3, ",\"\"") == 0 && *comma + 3 < record.end) {
+                forms.emplace_back(where + " as an empty cell",
+                                   std::string(broken).erase(*comma + 3, 2));
             }
+            eachComma.insert(*comma, "\r\n");
         }
-    }
+        forms.emplace_back("line " + std::to_string(record.line) + ", before each of its commas",
+                           eachComma);
+        for (const auto& [what, content] : forms) {
+            SCOPED_TRACE(what);
+            const ProjectFileHarness::Outcome broken = ProjectFileHarness::Read(content);
+            ASSERT_EQ(broken.result, Result::Complete) << broken.error;
+            EXPECT_EQ(broken.skipped.Named(), unbroken.skipped.Named());
+            EXPECT_EQ(FirstDifference(Saved(broken), Saved(unbroken)), "");
+        }
+    });
+}
+
+// Each record of every window broken before a comma, the number after it
+// damaged: the record is named by both its lines, its own and the one its
+// line went on to, which holds the fault.
+TEST(RecordsPastTheirLine, ARecordBrokenBeforeACommaIsNamedByEachOfItsLines) {
+    ForEachGoldenRecord([](const std::string& golden, const ProjectFileHarness::Outcome&,
+                           const GoldenRecord& record) {
+        for (const size_t comma : record.commas) {
+            const size_t end = std::min(golden.find_first_of(",\r", comma + 1), record.end);
+            const std::string number = golden.substr(comma + 1, end - comma - 1);
+            if (number.empty() || number.find_first_not_of("-0123456789") != std::string::npos) {
+                continue;
+            }
+            SCOPED_TRACE(golden.substr(record.begin, comma - record.begin) + " | ," + number);
+            const ProjectFileHarness::Outcome damaged = ProjectFileHarness::Read(
+                std::string(golden).replace(comma, number.size() + 1, "\r\n,x"));
+            std::vector<std::string> messages = damaged.skipped.Named();
+            messages.push_back(damaged.error);
+            const std::string both = "takes line " + std::to_string(record.line + 1) +
+                                     " with it (line " + std::to_string(record.line) + ", ";
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                    [&both](const std::string& message) {
+                                        return message.find(both) != std::string::npos;
+                                    }))
+                << testing::PrintToString(messages);
+        }
+    });
 }
 
 // A line that begins with a comma goes on with the line of the record short
-// of a field before it, wherever the line end stood; where a section's marker
-// follows that comma, the line is a row shifted right by an empty first
-// cell, and a record of its own, after a whole record or a short one.
+// of a field before it, wherever the line end stood, where the record's
+// fields end at that line's end; where a section's marker follows that
+// comma, the line is a row shifted right by an empty first cell, and a record
+// of its own, after a whole record or a short one.
 TEST(RecordsPastTheirLine, ALineThatBeginsWithACommaGoesOnWithTheRecordShortOfAField) {
     const std::string route = Site + ",4,\"Route 614\"\r\n";
     struct Case {
@@ -322,8 +390,6 @@ TEST(RecordsPastTheirLine, ALineThatBeginsWithACommaGoesOnWithTheRecordShortOfAF
               Site + ",3\r\n\r\n  ,\"Orlen\"\r\n" + route, "Orlen", "Route 614"},
              {"a line that only looks empty before the comma",
               Site + ",3\r\n;;;\r\n,\"Orlen\"\r\n" + route, "Orlen", "Route 614"},
-             {"empty texts after its value", Site + ",3\r\n,\"Orlen\",\"\",\"\"\r\n" + route,
-              "Orlen", "Route 614"},
              {"empty texts alone after the comma", Site + ",3\r\n,\"\",\"\",\"\"\r\n" + route, "",
               "Route 614"},
              {"a shifted row after a whole record", Site + ",3,\"Orlen\"\r\n," + route, "Orlen",
@@ -430,6 +496,24 @@ TEST(RecordsPastTheirLine, ALineOfNoBreakSpacesInBothEncodingsHoldsAValue) {
     ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
     EXPECT_EQ(outcome.skipped.Named(), std::vector<std::string>());
     EXPECT_EQ(outcome.site[2], "\xC3\x82\xC2\xA0\xC2\xA0");
+}
+
+// A value alone on its line, without quotes, whose first byte is that of a
+// character that shows nothing (a no-break space, a zero-width space, a
+// byte-order mark) but which is another character: the record short of it
+// takes it, silently, as it would on its own line.
+TEST(RecordsPastTheirLine, AValueThatBeginsAsACharacterThatShowsNothingIsAValue) {
+    for (const std::string value : {"\xE2\x80\x93"
+                                    "5",
+                                    "\xE2\x82\xAC", "\xE2\x80\x99", "\xC2\xB0", "\xEF\xAC\x81"}) {
+        SCOPED_TRACE(value);
+        const ProjectFileHarness::Outcome outcome = ProjectFileHarness::Read(
+            Header + Site + ",3\r\n" + value + "\r\n" + Site + ",4,\"Route 614\"\r\n" + End);
+        ASSERT_EQ(outcome.result, Result::Complete) << outcome.error;
+        EXPECT_EQ(outcome.skipped.Named(), std::vector<std::string>());
+        EXPECT_EQ(outcome.site[2], value);
+        EXPECT_EQ(outcome.site[3], "Route 614");
+    }
 }
 
 // The plunge basin's typed size record with its index cell deleted, and a
@@ -557,6 +641,16 @@ TEST(RecordsPastTheirLine, EachRecordATextRanOnOverIsToldByItsOwnLine) {
                "over lines 5 to 6 (line 4, section SITEIDINFO7438579, item 4)",
                Taken + "(line 5, section SITEIDINFO7438579)",
                "A field that is no section's marker: \"x\" (line 7)"}},
+             {"a record whose marker has a blank inside its quotes",
+              Site + ",4,\"Orl\r\n\" SITEIDINFO7438579 \",5,\"Route 614\"\r\n" + End,
+              {"Characters after a text's closing quote, which the read drops; the text runs on "
+               "to line 5 (line 4, section SITEIDINFO7438579, item 4)",
+               Taken + "(line 5, section SITEIDINFO7438579, item 5)"}},
+             {"a text that begins no record, over a marker with a blank inside its quotes",
+              "\"Orl\r\n\" SITEIDINFO7438579\",5,\"Route 614\"\r\n" + End,
+              {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
+               "(line 4)",
+               ranOver + "(line 5, section SITEIDINFO7438579, item 5)"}},
              {"a text that begins no record",
               "\"Orl\r\n" + Site + ",5,\"Route 614\"\r\n" + End,
               {"A field that is no section's marker: \"Orl<CR><LF>\"; the text runs on to line 5 "
