@@ -27,7 +27,9 @@ template <class Section, class Window> Shown Of(Window& window) {
     using Contents = typename Section::Contents;
     auto cleared = std::make_shared<Contents>();
     auto read = std::make_shared<Contents>();
-    // What a record read aside leaves: never shown, never written.
+    // What a record read aside leaves: never shown, never written. Begun as
+    // the read is, so that a record reads alike in both, a fixed grid's rows
+    // there from the start.
     auto aside = std::make_shared<Contents>();
     return {
         Section::Number,
@@ -39,7 +41,11 @@ template <class Section, class Window> Shown Of(Window& window) {
             .readRecord =
                 [read](FieldReader& in) { SectionLayout::ReadRecord<Section>(in, *read); },
             .takeCleared = [cleared, &window] { *cleared = window.Contents(); },
-            .beginRead = [cleared, read] { *read = *cleared; },
+            .beginRead =
+                [cleared, read, aside] {
+                    *read = *cleared;
+                    *aside = *cleared;
+                },
             .endRead = [read] { SectionLayout::Settle<Section>(*read); },
             .writeRead = [read](RecordWriter& out) { SectionLayout::Write<Section>(out, *read); },
             .showRead =
