@@ -195,6 +195,15 @@ public:
     // The line at `offset` (npos: none) is a row of its own, not the record's
     // line going on: for the read again of the record that went on to it.
     void ReadAsRowOfItsOwn(size_t offset) { rowOfItsOwn_ = offset; }
+    // A reader of the same content from where this one stands, to read
+    // ahead: it gathers nothing, so that a copy of the record in hand is not
+    // made for each look ahead of a damaged file's records.
+    FieldReader Ahead() const {
+        FieldReader ahead(content_, quotes_);
+        ahead.MoveTo(pos_, line_, firstLine_, place_);
+        ahead.endIsCut_ = endIsCut_;
+        return ahead;
+    }
     // Goes on from `offset` of the content, which stands on the file's line
     // `line` (whose fields begin on line `firstLine`), the field there being
     // the line's `place`th.

@@ -46,7 +46,8 @@ int InAnotherCase(const FileField& field) {
 // Whether the end record stands on the rest of a line of fields, from where
 // `in` stands to the line's end or the next record: read ahead, `in` left
 // where it stands.
-bool EndRecordAhead(FieldReader in, const SectionTable& sections) {
+bool EndRecordAhead(const FieldReader& reader, const SectionTable& sections) {
+    FieldReader in = reader.Ahead();
     try {
         while (in.OnLine()) {
             const FileField& field = in.NextField();
@@ -367,13 +368,15 @@ private:
         try {
             in_.StartRecord();
             read(in_);
-        } catch (const FieldReader::CommaLineMet&) {
-            return false;
         } catch (const SkippedRecord::Skipped& skip) {
             fault = skip;
             skipped = skip.kind;
         } catch (const AppError& error) {
             fault = error;
+        } catch (const FieldReader::CommaLineMet&) {
+            // Last: the rarest, and each clause before the one that matches
+            // costs every record a section skips.
+            return false;
         }
         return true;
     }
