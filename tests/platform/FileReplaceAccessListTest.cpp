@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -26,6 +27,12 @@ constexpr std::uint32_t Bob = 34567;
 constexpr uid_t Nobody = AsGroupMember::Nobody;
 // A group of others than the project's.
 constexpr gid_t OtherGroup = 45678;
+
+// What a file is beside its bytes, but its inode, which an owner's own save
+// gives a new one.
+std::string ButTheInode(const std::string& allButBytes) {
+    return allButBytes.substr(allButBytes.find(", "));
+}
 
 } // namespace
 
@@ -124,7 +131,9 @@ TEST_F(FileReplace, AFileWhoseAttributeTheUserMayNotReadIsWrittenInto) {
 // A colleague's file, which only root could give back to her, is saved by
 // writing into it: it stays hers, in its group, with its mode, its list and
 // its attribute, and whoever could open it before can open it after, and
-// nobody else. So too where its group is none of the user's.
+// nobody else. So too where its group is none of the user's. Her own save
+// after it keeps all of that but the inode, and the user who saved, once
+// out of the project's group, may do no more than before.
 TEST_F(FileReplace, AColleaguesSaveWritesIntoHerFileAndEveryoneKeepsTheirAccess) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the test acts as other users, which only root may";
@@ -149,9 +158,15 @@ TEST_F(FileReplace, AColleaguesSaveWritesIntoHerFileAndEveryoneKeepsTheirAccess)
         {"", 02660, ProjectGroup},
     };
     // The colleague, a user the list names, a member of each group, a
-    // member of root's group, a user of no group.
-    const Someone others[] = {{Colleague, {ProjectGroup}}, {Bob, {}},    {56789, {ProjectGroup}},
-                              {67890, {OtherGroup}},       {89012, {0}}, {78901, {}}};
+    // member of root's group, a user of no group, and the user who saves
+    // taken out of the project's group.
+    const Someone others[] = {{Colleague, {ProjectGroup}},
+                              {Bob, {}},
+                              {56789, {ProjectGroup}},
+                              {67890, {OtherGroup}},
+                              {89012, {0}},
+                              {78901, {}},
+                              {Nobody, {0}}};
     const bool lists = KeepsAccessLists();
     const QString path = Path("colleague.twl");
     for (const bool unnamed : {true, false}) {
@@ -175,6 +190,14 @@ TEST_F(FileReplace, AColleaguesSaveWritesIntoHerFileAndEveryoneKeepsTheirAccess)
                 std::to_string(&c - cases) + ", unnamed " + std::to_string(unnamed);
             EXPECT_EQ(Read("colleague.twl"), "new") << at;
             EXPECT_EQ(AllButBytes("colleague.twl"), before) << at;
+            EXPECT_EQ(EachMayDo(path, others), mayBefore) << at;
+            EXPECT_EQ(Entries(), QStringList({"colleague.twl"})) << at;
+            {
+                const ActingAs owner({Colleague, {c.group}});
+                EXPECT_NO_THROW(ReplaceRegularFile(path, "hers"));
+            }
+            EXPECT_EQ(Read("colleague.twl"), "hers") << at;
+            EXPECT_EQ(ButTheInode(AllButBytes("colleague.twl")), ButTheInode(before)) << at;
             EXPECT_EQ(EachMayDo(path, others), mayBefore) << at;
             EXPECT_EQ(Entries(), QStringList({"colleague.twl"})) << at;
             EXPECT_TRUE(user.MessageTexts().empty()) << at;

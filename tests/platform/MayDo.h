@@ -20,13 +20,29 @@ struct Someone {
     std::vector<gid_t> groups;
 };
 
+// The process acting as `someone` while this lives; it must be root's.
+class ActingAs {
+public:
+    explicit ActingAs(const Someone& someone) {
+        constexpr gid_t NoFilesGroup = 54321;
+        EXPECT_EQ(setgroups(someone.groups.size(), someone.groups.data()), 0);
+        EXPECT_EQ(setegid(someone.groups.empty() ? NoFilesGroup : someone.groups.front()), 0);
+        EXPECT_EQ(seteuid(someone.user), 0);
+    }
+    ~ActingAs() {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+        const gid_t root[] = {0};
+        EXPECT_EQ(setgroups(1, root), 0);
+    }
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+};
+
 // What `someone` may do with the file at `path`: "r", "w", "rw" or "", as
 // the system lets them open it.
 inline std::string MayDo(const QString& path, const Someone& someone) {
-    constexpr gid_t NoFilesGroup = 54321;
-    EXPECT_EQ(setgroups(someone.groups.size(), someone.groups.data()), 0);
-    EXPECT_EQ(setegid(someone.groups.empty() ? NoFilesGroup : someone.groups.front()), 0);
-    EXPECT_EQ(seteuid(someone.user), 0);
+    const ActingAs acting(someone);
     std::string may;
     for (const auto& [flags, letter] : {std::pair{O_RDONLY, 'r'}, std::pair{O_WRONLY, 'w'}}) {
         const int file = open(path.toLocal8Bit().constData(), flags | O_CLOEXEC);
@@ -35,10 +51,6 @@ inline std::string MayDo(const QString& path, const Someone& someone) {
             close(file);
         }
     }
-    EXPECT_EQ(seteuid(0), 0);
-    EXPECT_EQ(setegid(0), 0);
-    const gid_t root[] = {0};
-    EXPECT_EQ(setgroups(1, root), 0);
     return may;
 }
 
