@@ -103,9 +103,6 @@ FileBeside::~FileBeside() {
     if (!named_.empty()) {
         unlink(named_.c_str());
     }
-    if (file_ >= 0) {
-        close(file_);
-    }
 }
 
 void FileBeside::Refuse(const QString& reason) const {
@@ -118,39 +115,36 @@ void FileBeside::RefuseFor(int errorNumber) const {
 
 void FileBeside::Create(int access, mode_t unnamedMode) {
     if (unnamedFileAllowed) {
-        file_ = open(FolderOf(target_).c_str(), O_TMPFILE | access | O_CLOEXEC, unnamedMode);
-        if (file_ >= 0 && MayBeNamed(file_)) {
+        file_.Reset(open(FolderOf(target_).c_str(), O_TMPFILE | access | O_CLOEXEC, unnamedMode));
+        if (file_.IsOpen() && MayBeNamed(file_.Get())) {
             unnamed_ = true;
             return;
         }
         // A file system without unnamed files, or a system that does not
         // know them and takes the flag for a folder's.
-        if (file_ < 0 && errno != EOPNOTSUPP && errno != EISDIR) {
+        if (!file_.IsOpen() && errno != EOPNOTSUPP && errno != EISDIR) {
             RefuseFor(errno);
         }
-        if (file_ >= 0) {
-            close(file_);
-            file_ = -1;
-        }
+        file_.Reset(-1);
     }
     named_ = FreeNameBeside(target_, [this, access](const std::string& name) {
-        file_ = open(name.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (file_ < 0 && errno != EEXIST) {
+        file_.Reset(open(name.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!file_.IsOpen() && errno != EEXIST) {
             RefuseFor(errno);
         }
-        return file_ >= 0;
+        return file_.IsOpen();
     });
 }
 
 void FileBeside::Write(std::string_view bytes) {
-    if (const int refusal = WriteAll(file_, bytes)) {
+    if (const int refusal = WriteAll(file_.Get(), bytes)) {
         RefuseFor(refusal);
     }
     written_ += bytes.size();
 }
 
 bool FileBeside::Sync() {
-    if (fsync(file_) == 0) {
+    if (fsync(file_.Get()) == 0) {
         return true;
     }
     if (errno != EINVAL) {
@@ -187,7 +181,7 @@ void FileBeside::TakePlace(bool synced) {
     }
     // Where the file system cannot sync, only the close tells a write that
     // failed, which must be told while the old file is there.
-    if (!synced && !Close()) {
+    if (!synced && !file_.Close()) {
         const int refusal = errno;
         if (placed) {
             unlink(target_.c_str());
@@ -201,25 +195,19 @@ void FileBeside::TakePlace(bool synced) {
     // Synced, every byte is on the disk: a close that fails now has lost
     // none of them, and the file in place is whole.
     if (synced) {
-        static_cast<void>(Close());
+        static_cast<void>(file_.Close());
     }
 }
 
 bool FileBeside::Link(const std::string& name) const {
-    if (linkat(AT_FDCWD, OwnFile(file_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (linkat(AT_FDCWD, OwnFile(file_.Get()).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
+        0) {
         return true;
     }
     if (errno != EEXIST) {
         RefuseFor(errno);
     }
     return false;
-}
-
-// Closes it now: a file written over NFS may tell its write's failure only here.
-bool FileBeside::Close() {
-    const int file = file_;
-    file_ = -1;
-    return close(file) == 0;
 }
 
 namespace FileReplaceForTests {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
 #include "platform/NotReplaced.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ public:
     FileBeside(const FileBeside&) = delete;
     FileBeside& operator=(const FileBeside&) = delete;
 
-    int Get() const { return file_; }
+    int Get() const { return file_.Get(); }
     bool Unnamed() const { return unnamed_; }
     std::size_t Written() const { return written_; }
 
@@ -63,11 +64,10 @@ private:
     // Whether the file now has the name `name` too; false where another
     // file has it.
     bool Link(const std::string& name) const;
-    bool Close();
 
     std::string target_;
     bool existed_;
-    int file_ = -1;
+    FileDescriptor file_{-1};
     bool unnamed_ = false;
     std::string named_; // its name while it has one beside the target
     std::size_t written_ = 0;

@@ -15,6 +15,13 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     bool IsOpen() const { return descriptor_ >= 0; }
+    // Holds `descriptor` in place of the one it held, which it closes.
+    void Reset(int descriptor) {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+        descriptor_ = descriptor;
+    }
     int Get() const { return descriptor_; }
     // Closes it now: a file written over NFS may tell its write's failure only here.
     bool Close() {

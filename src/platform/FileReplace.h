@@ -13,10 +13,11 @@ using BytePieces = std::function<void(std::string_view piece)>;
 
 // Makes the file at `path` hold the bytes that `write` hands to the
 // BytePieces it is given as it makes them: the file's text is never held
-// whole. A failed write (a full disk, the file-size limit) never leaves a
-// truncated or destroyed file, and what `write` throws leaves the file as it
-// was, and is thrown on. A symbolic link stays a link: its target is
-// written.
+// whole. A failed write (a full disk, the file-size limit) never loses the
+// file: it is left as it was, or, where the bytes were being written into the
+// file itself, cut short with the whole of them kept beside it (see
+// WriteInPlace). What `write` throws leaves the file as it was, and is thrown
+// on. A symbolic link stays a link: its target is written.
 //
 // Whoever could open the file before can open it after, and nobody else, by
 // one of two ways. Where a new file can be given everything the old one has

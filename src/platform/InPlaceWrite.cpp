@@ -15,26 +15,19 @@
 
 namespace {
 
-// The file at `target` opened to be written into, no link followed: the
-// file of status `old`, not one put in its place since it was checked.
-int OpenToWrite(const std::string& target, const struct stat& old,
-                const BeforeWaiting& beforeWaiting) {
-    const int file =
-        OpenMeetingLease(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, beforeWaiting);
-    if (file < 0) {
+// Refuses the `file` opened to be written into unless it is the file of
+// status `old`, not one put in its place since it was checked.
+void CheckItIsTheFileChecked(const FileDescriptor& file, const struct stat& old) {
+    if (!file.IsOpen()) {
         RefuseReplacing(errno);
     }
     struct stat opened {};
-    if (fstat(file, &opened) != 0) {
-        const int refusal = errno;
-        close(file);
-        RefuseReplacing(refusal);
+    if (fstat(file.Get(), &opened) != 0) {
+        RefuseReplacing(errno);
     }
     if (opened.st_dev != old.st_dev || opened.st_ino != old.st_ino) {
-        close(file);
         throw NotReplaced{"Another file took its place while it was saved", true};
     }
-    return file;
 }
 
 // Makes sure that the file has room for `length` bytes, its size as it was.
@@ -88,7 +81,10 @@ int CopyInto(FileDescriptor& file, const FileBeside& copy) {
 void WriteInPlace(const std::string& target, const struct stat& old,
                   const std::function<void(const BytePieces&)>& write,
                   const BeforeWaiting& beforeWaiting) {
-    FileDescriptor file(OpenToWrite(target, old, beforeWaiting));
+    // No link followed.
+    FileDescriptor file(
+        OpenMeetingLease(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, beforeWaiting));
+    CheckItIsTheFileChecked(file, old);
     FileBeside copy(target, true, O_RDWR, 0600);
     write([&copy](std::string_view piece) { copy.Write(piece); });
     // Named only once whole and on the disk: a kill before leaves nothing.
